@@ -1,0 +1,3 @@
+list(APPEND BENCH_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/EngineFrameBench.cpp
+)

@@ -1,0 +1,2 @@
+list(APPEND CONTENT_SOURCES
+)

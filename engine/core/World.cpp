@@ -1,0 +1,622 @@
+#include "engine/core/World.h"
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TextResources.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <chrono>
+#include <cmath>
+
+namespace engine
+{
+namespace
+{
+World* currentWorld = nullptr;
+std::atomic<std::uint64_t> nextWorldSerial{1};
+
+// Fallback storage for RunLocal values read while no world exists (never reset).
+std::unordered_map<const void*, std::unique_ptr<RunLocalSlot>>& DetachedRunLocals()
+{
+    static std::unordered_map<const void*, std::unique_ptr<RunLocalSlot>> slots;
+    return slots;
+}
+} // namespace
+
+RunLocalSlot* FindRunLocal(const void* key, std::uint64_t& worldSerial)
+{
+    if (World* world = World::Current())
+    {
+        worldSerial = world->Serial();
+        return world->FindRunLocal(key);
+    }
+    worldSerial = 0;
+    auto& slots = DetachedRunLocals();
+    const auto it = slots.find(key);
+    return it != slots.end() ? it->second.get() : nullptr;
+}
+
+void StoreRunLocal(const void* key, std::unique_ptr<RunLocalSlot> slot)
+{
+    if (World* world = World::Current())
+    {
+        world->StoreRunLocal(key, std::move(slot));
+        return;
+    }
+    DetachedRunLocals()[key] = std::move(slot);
+}
+
+World::BuildScope::BuildScope(World& w) : world(w), firstObject(w._objects.size())
+{
+    ++world._buildDepth;
+}
+
+World::BuildScope::~BuildScope()
+{
+    if (--world._buildDepth == 0)
+    {
+        world.WakeFrom(firstObject);
+    }
+}
+
+World::World(WorldSettings settings)
+    : _settings(std::move(settings)), _serial(nextWorldSerial.fetch_add(1)), _previous(currentWorld),
+      _random(_settings.randomSeed)
+{
+    currentWorld = this;
+    SetMaximumDeltaTime(_settings.maximumDeltaTime);
+    _tweens = std::make_unique<TweenManager>();
+    _physics = std::make_unique<PhysicsWorld>();
+    _input = std::make_unique<Input>();
+    _ui = std::make_unique<UISystem>();
+    _audio = std::make_unique<NullAudioBackend>();
+    _resources = std::make_unique<TextResources>(_settings.assetsRoot);
+}
+
+World::~World()
+{
+    currentWorld = this;
+    Shutdown();
+    _routines.StopAll();
+    _runLocals.clear();
+    _tweens.reset();
+    _ui.reset();
+    _physics.reset();
+    _input.reset();
+    _audio.reset();
+    _preferences.reset();
+    currentWorld = _previous;
+}
+
+World* World::Current()
+{
+    return currentWorld;
+}
+
+void World::SetMaximumDeltaTime(float seconds)
+{
+    const double clamped = std::max(0.0, static_cast<double>(seconds));
+    _maximumDeltaUs = static_cast<std::int64_t>(std::llround(clamped * 1e6));
+}
+
+float World::DeltaTime() const
+{
+    if (_inFixedStep)
+    {
+        return FixedDeltaTime();
+    }
+    return static_cast<float>(_deltaUs) * 1e-6f;
+}
+
+void World::SetAudioBackend(std::unique_ptr<AudioBackend> backend)
+{
+    _audio = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+}
+
+PreferenceStore& World::Preferences()
+{
+    if (!_preferences)
+    {
+        _preferences = PreferenceStore::Open(_settings.dataDirectory);
+    }
+    return *_preferences;
+}
+
+void World::SetPreferenceStore(std::unique_ptr<PreferenceStore> store)
+{
+    _preferences = std::move(store);
+}
+
+RunLocalSlot* World::FindRunLocal(const void* key) const
+{
+    const auto it = _runLocals.find(key);
+    return it != _runLocals.end() ? it->second.get() : nullptr;
+}
+
+void World::StoreRunLocal(const void* key, std::unique_ptr<RunLocalSlot> slot)
+{
+    _runLocals[key] = std::move(slot);
+}
+
+// ---- objects ----
+
+GameObject* World::NewObject(std::string name)
+{
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    raw->_dormant = _buildDepth > 0;
+    raw->_sceneHandle = _sceneHandle;
+    _objects.push_back(std::move(object));
+    return raw;
+}
+
+GameObject* World::CreateGameObject(std::string name)
+{
+    return NewObject(std::move(name));
+}
+
+void World::PlaceInstance(GameObject& root, Transform* parent, bool keepWorld)
+{
+    if (parent != nullptr)
+    {
+        root.GetTransform().SetParent(parent, keepWorld);
+    }
+}
+
+void World::RegisterComponent(Component& component)
+{
+    _components.push_back(&component);
+}
+
+void World::WakeFrom(std::size_t firstObject)
+{
+    // Objects made meanwhile by Awake handlers wake inside their own Instantiate; the dormant check skips them.
+    for (std::size_t i = firstObject; i < _objects.size(); ++i)
+    {
+        GameObject* object = _objects[i].get();
+        if (object == nullptr || !object->_dormant)
+        {
+            continue;
+        }
+        object->_dormant = false;
+        if (!object->_dead && object->ActiveInHierarchy())
+        {
+            ActivateComponents(*object);
+        }
+    }
+}
+
+void World::EnableComponent(Component& component)
+{
+    component._enableRaised = true;
+    component.OnEnable();
+    if (!component._started && !component._startQueued && !component._dead)
+    {
+        component._startQueued = true;
+        _startQueue.push_back(&component);
+    }
+}
+
+void World::DisableComponent(Component& component)
+{
+    component._enableRaised = false;
+    component.OnDisable();
+}
+
+void World::ActivateComponents(GameObject& object)
+{
+    // This object first, then its active children in hierarchy order.
+    const std::size_t count = object._components.size();
+    for (std::size_t i = 0; i < count && i < object._components.size(); ++i)
+    {
+        Component& component = *object._components[i];
+        if (component._dead || object._dead || !object.ActiveInHierarchy())
+        {
+            return;
+        }
+        if (!component._awake)
+        {
+            component._awake = true;
+            component.Awake();
+        }
+        if (component._enabled && !component._enableRaised && !component._dead && object.ActiveInHierarchy())
+        {
+            EnableComponent(component);
+        }
+    }
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children)
+    {
+        GameObject& childObject = child->GetGameObject();
+        if (childObject._activeSelf && !childObject._dormant && !childObject._dead && object.ActiveInHierarchy())
+        {
+            ActivateComponents(childObject);
+        }
+    }
+}
+
+void World::DeactivateComponents(GameObject& object)
+{
+    for (std::size_t i = 0; i < object._components.size(); ++i)
+    {
+        Component& component = *object._components[i];
+        if (component._enableRaised)
+        {
+            DisableComponent(component);
+        }
+        _routines.StopAllOf(component);
+    }
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children)
+    {
+        GameObject& childObject = child->GetGameObject();
+        if (childObject._activeSelf && !childObject._dead)
+        {
+            DeactivateComponents(childObject);
+        }
+    }
+}
+
+void World::Destroy(GameObject* object)
+{
+    if (object == nullptr || object->_destroyPending || object->_dead)
+    {
+        return;
+    }
+    object->_destroyPending = true;
+    _destroyQueue.push_back(object->Id());
+}
+
+void World::Destroy(Component* component)
+{
+    if (component == nullptr || component->_destroyPending || component->_dead)
+    {
+        return;
+    }
+    component->_destroyPending = true;
+    _componentDestroyQueue.push_back(component->Id());
+}
+
+void World::DontDestroyOnLoad(GameObject* object)
+{
+    if (object == nullptr)
+    {
+        return;
+    }
+    object->GetTransform().Root()->GetGameObject()._persistent = true;
+}
+
+void World::TearDown(GameObject& object)
+{
+    // Callbacks first, parent before children; the object stays resolvable while they run.
+    object._destroyPending = true;
+    for (std::size_t i = 0; i < object._components.size(); ++i)
+    {
+        Component& component = *object._components[i];
+        if (component._enableRaised)
+        {
+            DisableComponent(component);
+        }
+    }
+    for (std::size_t i = 0; i < object._components.size(); ++i)
+    {
+        Component& component = *object._components[i];
+        _routines.StopAllOf(component);
+        if (component._awake && !component._dead)
+        {
+            component._dead = true;
+            component.OnDestroy();
+        }
+        component._dead = true;
+    }
+    const std::vector<Transform*> children = object.GetTransform().Children();
+    for (Transform* child : children)
+    {
+        if (!child->GetGameObject()._dead)
+        {
+            TearDown(child->GetGameObject());
+        }
+    }
+    // Routines started by the callbacks above end too.
+    for (const auto& component : object._components)
+    {
+        _routines.StopAllOf(*component);
+    }
+    object._dead = true;
+    for (const auto& component : object._components)
+    {
+        component->Unregister();
+    }
+    object.GetTransform().Unregister();
+    object.Unregister();
+}
+
+void World::DestroyNow(GameObject& object)
+{
+    if (object._dead)
+    {
+        return;
+    }
+    TearDown(object);
+    object.GetTransform().DetachFromParent();
+    _listsDirty = true;
+}
+
+void World::FlushDestroyed()
+{
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty())
+    {
+        std::vector<ObjectId> objects;
+        objects.swap(_destroyQueue);
+        for (const ObjectId id : objects)
+        {
+            if (auto* object = static_cast<GameObject*>(_registry.Resolve(id)))
+            {
+                DestroyNow(*object);
+            }
+        }
+        std::vector<ObjectId> components;
+        components.swap(_componentDestroyQueue);
+        for (const ObjectId id : components)
+        {
+            auto* component = static_cast<Component*>(_registry.Resolve(id));
+            if (component == nullptr || component->_dead)
+            {
+                continue;
+            }
+            if (component->_enableRaised)
+            {
+                DisableComponent(*component);
+            }
+            _routines.StopAllOf(*component);
+            if (component->_awake)
+            {
+                component->OnDestroy();
+            }
+            _routines.StopAllOf(*component);
+            component->_dead = true;
+            component->Unregister();
+            _listsDirty = true;
+        }
+    }
+    CompactLists();
+}
+
+void World::CompactLists()
+{
+    if (!_listsDirty)
+    {
+        return;
+    }
+    _listsDirty = false;
+    std::erase_if(_components, [](const Component* c) { return c->_dead; });
+    std::erase_if(_startQueue, [](const Component* c) { return c->_dead; });
+    for (auto& object : _objects)
+    {
+        if (!object->_dead)
+        {
+            std::erase_if(object->_components, [](const std::unique_ptr<Component>& c) { return c->_dead; });
+        }
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_dead; });
+}
+
+// ---- scenes ----
+
+void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder)
+{
+    _scenes[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
+}
+
+void World::LoadScene(int buildIndex)
+{
+    if (!_scenes.contains(buildIndex))
+    {
+        Log::Error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: it is not registered.");
+        return;
+    }
+    _pendingScene = buildIndex;
+}
+
+void World::PerformSceneLoad()
+{
+    const auto started = std::chrono::steady_clock::now();
+    const int index = _pendingScene;
+    _pendingScene = -1;
+
+    std::vector<GameObject*> roots;
+    for (const auto& object : _objects)
+    {
+        if (!object->_dead && object->GetTransform().Parent() == nullptr && !object->_persistent)
+        {
+            roots.push_back(object.get());
+        }
+    }
+    for (GameObject* root : roots)
+    {
+        if (!root->_dead)
+        {
+            DestroyNow(*root);
+        }
+    }
+    CompactLists();
+
+    _activeScene = index;
+    ++_sceneHandle;
+    {
+        const BuildScope scope(*this);
+        _scenes[index].builder(*this);
+    }
+    _lastLoadDurationUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+    SceneLoaded.Raise(index);
+}
+
+// ---- frame ----
+
+void World::RunStarts()
+{
+    for (std::size_t i = 0; i < _startQueue.size(); ++i)
+    {
+        Component* component = _startQueue[i];
+        component->_startQueued = false;
+        if (component->_dead || component->_started || !component->_enableRaised)
+        {
+            continue;
+        }
+        component->_started = true;
+        component->Start();
+    }
+    _startQueue.clear();
+}
+
+void World::RunFixedSteps()
+{
+    const int maxSteps = std::max<int>(1, static_cast<int>((_maximumDeltaUs + FixedStepUs - 1) / FixedStepUs));
+    int steps = 0;
+    while (_fixedTimeUs + FixedStepUs <= _gameTimeUs)
+    {
+        if (steps == maxSteps)
+        {
+            _fixedTimeUs = _gameTimeUs;
+            break;
+        }
+        _fixedTimeUs += FixedStepUs;
+        ++steps;
+        _inFixedStep = true;
+        const std::size_t count = _components.size();
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            Component* component = _components[i];
+            if (component->_started && component->_enableRaised && !component->_dead)
+            {
+                component->FixedUpdate();
+            }
+        }
+        _physics->Step(FixedDeltaTime());
+        _inFixedStep = false;
+        FlushDestroyed();
+    }
+}
+
+void World::Frame(std::int64_t realDeltaUs)
+{
+    if (_shutDown)
+    {
+        return;
+    }
+    const World* saved = currentWorld;
+    currentWorld = this;
+
+    ++_frameCount;
+    _realDeltaUs = std::max<std::int64_t>(0, realDeltaUs);
+    const std::int64_t capped = std::min(_realDeltaUs, _maximumDeltaUs);
+    _deltaUs = static_cast<std::int64_t>(std::llround(static_cast<double>(capped) * _timeScale));
+    _gameTimeUs += _deltaUs;
+    _realTimeUs += _realDeltaUs;
+    _routines.frame = _frameCount;
+    _routines.gameTimeUs = _gameTimeUs;
+    _routines.realTimeUs = _realTimeUs;
+
+    _dispatcher.Drain();
+    if (_pendingScene >= 0)
+    {
+        PerformSceneLoad();
+    }
+    RunStarts();
+    RunFixedSteps();
+
+    _input->BeginFrame();
+    _ui->ProcessInput(*_input);
+
+    std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* component = _components[i];
+        if (component->_started && component->_enableRaised && !component->_dead)
+        {
+            component->Update();
+        }
+    }
+
+    _tweens->Update(DeltaTime(), UnscaledDeltaTime());
+    _routines.ResumeDue(_frameCount, _gameTimeUs, _realTimeUs);
+
+    FlushDestroyed();
+    RunStarts();
+    count = _components.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* component = _components[i];
+        if (component->_started && component->_enableRaised && !component->_dead)
+        {
+            component->LateUpdate();
+        }
+    }
+    FlushDestroyed();
+
+    _ui->Layout();
+    for (const auto& hook : _frameEndHooks)
+    {
+        hook();
+    }
+    currentWorld = const_cast<World*>(saved);
+}
+
+void World::SetApplicationPaused(bool paused)
+{
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* component = _components[i];
+        if (component->_awake && !component->_dead && component->GetGameObject().ActiveInHierarchy())
+        {
+            component->OnApplicationPause(paused);
+        }
+    }
+}
+
+void World::Shutdown()
+{
+    if (_shutDown)
+    {
+        return;
+    }
+    _shutDown = true;
+    // OnDestroy handlers may still make objects; a few passes take those too.
+    for (int pass = 0; pass < 4 && !_objects.empty(); ++pass)
+    {
+        std::vector<GameObject*> roots;
+        for (const auto& object : _objects)
+        {
+            if (!object->_dead && object->GetTransform().Parent() == nullptr)
+            {
+                roots.push_back(object.get());
+            }
+        }
+        for (GameObject* root : roots)
+        {
+            if (!root->_dead)
+            {
+                DestroyNow(*root);
+            }
+        }
+        CompactLists();
+    }
+    _destroyQueue.clear();
+    _componentDestroyQueue.clear();
+    CompactLists();
+    if (_preferences)
+    {
+        _preferences->Flush();
+    }
+}
+} // namespace engine

@@ -1,0 +1,335 @@
+#pragma once
+// One run of the game: owns every object, the scenes, time, the routine scheduler and the engine's subsystems.
+// Exactly one world is current at a time; handles, RunLocal state and the static facades go through it.
+//
+// One frame, in this order:
+//   0. Work posted to the main-thread dispatcher runs.
+//   1. A scene load requested earlier happens: every object not kept across scene changes is destroyed
+//      (OnDisable, OnDestroy), the new scene is built, each object woken (Awake, OnEnable per component,
+//      in creation order), then SceneLoaded is raised with the build index.
+//   2. Start runs for components due (creation order of the first enable).
+//   3. Fixed steps of 0.02 s of game time, as many as game time allows (capped): FixedUpdate on every
+//      component, the physics step with its trigger callbacks, then the destroy flush.
+//   4. Input: touches and keys of this frame; the interface takes its taps.
+//   5. Update on every started, enabled component of an active object, in component creation order.
+//   6. Tweens advance.
+//   7. Routines resume (in the order they were started).
+//   8. Destroy flush; Start for components that became due during 5-7; LateUpdate; destroy flush.
+//   9. Frame-end hooks: interface layout, then the renderer (none headless).
+//
+// Lifecycle rules:
+//   - Awake and OnEnable run back to back per component when its object is (or becomes) active; Awake runs even
+//     for a disabled component. Objects inactive when built wake when first activated.
+//   - Destroy is deferred to the next flush; until then the object is fully alive. At the flush: OnDisable (if it
+//     was enabled and active), OnDestroy (if it ever woke), parent before children; routines end; handles read empty.
+//   - Deactivation raises OnDisable on enabled components below, stops their updates and ends their routines.
+//     Disabling a component raises OnDisable and stops its updates only.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Notification.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/Template.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine
+{
+class AudioBackend;
+class Input;
+class PhysicsWorld;
+class PreferenceStore;
+class TextResources;
+class TweenManager;
+class UISystem;
+
+struct WorldSettings
+{
+    // Root of the text resources (level files, settings).
+    std::filesystem::path assetsRoot = "assets";
+    // Directory of the preference store; empty keeps the store in memory (tests).
+    std::filesystem::path dataDirectory;
+    std::uint32_t randomSeed = 5489u;
+    float maximumDeltaTime = 1.0f / 3.0f;
+};
+
+using SceneBuilder = std::function<void(World&)>;
+
+class World
+{
+  public:
+    explicit World(WorldSettings settings = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    [[nodiscard]] static World* Current();
+
+    // objects
+    // A new active, awake, empty root object in the active scene (or in the scene being built).
+    GameObject* CreateGameObject(std::string name);
+    // Instantiates a template as a root with the template's own placement, or under a parent keeping the
+    // template's local placement (or treating it as world placement when instantiateInWorldSpace is set).
+    template <class T>
+    T* Instantiate(const Template<T>& original, Transform* parent = nullptr, bool instantiateInWorldSpace = false);
+    // Instantiates a template at a world position and rotation, optionally under a parent.
+    template <class T>
+    T* Instantiate(const Template<T>& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Keeps the object's root alive across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+    // First component of type T on an object active in hierarchy, in object creation order.
+    template <class T> [[nodiscard]] T* FindFirstObjectByType() const;
+    template <class T> [[nodiscard]] std::vector<T*> FindObjectsByType() const;
+    [[nodiscard]] std::size_t ObjectCount() const { return _objects.size(); }
+
+    // scenes
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    // Takes effect at step 1 of the next frame. An unknown index logs an error and is ignored.
+    void LoadScene(int buildIndex);
+    [[nodiscard]] int ActiveSceneBuildIndex() const { return _activeScene; }
+    [[nodiscard]] bool IsSceneLoadPending() const { return _pendingScene >= 0; }
+    [[nodiscard]] bool HasScene(int buildIndex) const { return _scenes.contains(buildIndex); }
+    // Real time the last scene load took; the desktop loop leaves it out of the next frame's delta.
+    [[nodiscard]] std::int64_t LastLoadDurationUs() const { return _lastLoadDurationUs; }
+    Notification<int> SceneLoaded;
+
+    // frames and time
+    // Runs one frame whose real duration was realDeltaUs microseconds.
+    void Frame(std::int64_t realDeltaUs);
+    void SetApplicationPaused(bool paused);
+    // Destroys every object, persistent ones too, with their callbacks, then flushes the preference store.
+    void Shutdown();
+
+    [[nodiscard]] float DeltaTime() const;
+    [[nodiscard]] float UnscaledDeltaTime() const { return static_cast<float>(_realDeltaUs) * 1e-6f; }
+    [[nodiscard]] float FixedDeltaTime() const { return static_cast<float>(FixedStepUs) * 1e-6f; }
+    [[nodiscard]] float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+    [[nodiscard]] float MaximumDeltaTime() const { return static_cast<float>(_maximumDeltaUs) * 1e-6f; }
+    void SetMaximumDeltaTime(float seconds);
+    [[nodiscard]] double GameTime() const { return static_cast<double>(_gameTimeUs) * 1e-6; }
+    [[nodiscard]] double RealtimeSinceStartup() const { return static_cast<double>(_realTimeUs) * 1e-6; }
+    [[nodiscard]] std::int64_t GameTimeUs() const { return _gameTimeUs; }
+    [[nodiscard]] std::int64_t RealTimeUs() const { return _realTimeUs; }
+    [[nodiscard]] std::uint64_t FrameCount() const { return _frameCount; }
+    // Frames per second the desktop loop paces to; -1 for no cap.
+    [[nodiscard]] int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+
+    // subsystems
+    [[nodiscard]] ObjectRegistry& Registry() { return _registry; }
+    [[nodiscard]] const ObjectRegistry& Registry() const { return _registry; }
+    [[nodiscard]] RoutineScheduler& Routines() { return _routines; }
+    [[nodiscard]] Random& Rng() { return _random; }
+    [[nodiscard]] MainThreadDispatcher& Dispatcher() { return _dispatcher; }
+    [[nodiscard]] TweenManager& Tweens() { return *_tweens; }
+    [[nodiscard]] PhysicsWorld& Physics() { return *_physics; }
+    [[nodiscard]] Input& GetInput() { return *_input; }
+    [[nodiscard]] UISystem& UI() { return *_ui; }
+    [[nodiscard]] AudioBackend& Audio() { return *_audio; }
+    void SetAudioBackend(std::unique_ptr<AudioBackend> backend);
+    // Opened on first use in the settings' data directory.
+    [[nodiscard]] PreferenceStore& Preferences();
+    void SetPreferenceStore(std::unique_ptr<PreferenceStore> store);
+    [[nodiscard]] const TextResources& Resources() const { return *_resources; }
+    [[nodiscard]] const WorldSettings& Settings() const { return _settings; }
+    // Hooks run at step 9 in the order added (the desktop renderer adds one).
+    void AddFrameEndHook(std::function<void()> hook) { _frameEndHooks.push_back(std::move(hook)); }
+
+    // RunLocal storage
+    RunLocalSlot* FindRunLocal(const void* key) const;
+    void StoreRunLocal(const void* key, std::unique_ptr<RunLocalSlot> slot);
+    [[nodiscard]] std::uint64_t Serial() const { return _serial; }
+
+    static constexpr std::int64_t FixedStepUs = 20000;
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    // building and waking
+    struct BuildScope
+    {
+        World& world;
+        std::size_t firstObject;
+        explicit BuildScope(World& w);
+        ~BuildScope();
+    };
+    GameObject* NewObject(std::string name);
+    void PlaceInstance(GameObject& root, Transform* parent, bool keepWorld);
+    void WakeFrom(std::size_t firstObject);
+    void ActivateComponents(GameObject& object);
+    void DeactivateComponents(GameObject& object);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void RegisterComponent(Component& component);
+
+    // frame steps
+    void PerformSceneLoad();
+    void RunStarts();
+    void RunFixedSteps();
+    void FlushDestroyed();
+    void DestroyNow(GameObject& object);
+    void TearDown(GameObject& object);
+    void CompactLists();
+
+    WorldSettings _settings;
+    std::uint64_t _serial = 0;
+    World* _previous = nullptr;
+    ObjectRegistry _registry;
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;
+    std::vector<Component*> _startQueue;
+    std::vector<ObjectId> _destroyQueue;
+    std::vector<ObjectId> _componentDestroyQueue;
+    bool _listsDirty = false;
+    int _buildDepth = 0;
+
+    struct SceneEntry
+    {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::map<int, SceneEntry> _scenes;
+    int _activeScene = -1;
+    int _pendingScene = -1;
+    int _sceneHandle = 0;
+    std::int64_t _lastLoadDurationUs = 0;
+
+    std::int64_t _gameTimeUs = 0;
+    std::int64_t _realTimeUs = 0;
+    std::int64_t _fixedTimeUs = 0;
+    std::int64_t _deltaUs = 0;
+    std::int64_t _realDeltaUs = 0;
+    std::int64_t _maximumDeltaUs = 333333;
+    float _timeScale = 1.0f;
+    std::uint64_t _frameCount = 0;
+    int _targetFrameRate = -1;
+    bool _inFixedStep = false;
+    bool _shutDown = false;
+
+    RoutineScheduler _routines;
+    Random _random;
+    MainThreadDispatcher _dispatcher;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<UISystem> _ui;
+    std::unique_ptr<AudioBackend> _audio;
+    std::unique_ptr<PreferenceStore> _preferences;
+    std::unique_ptr<TextResources> _resources;
+    std::vector<std::function<void()>> _frameEndHooks;
+    std::unordered_map<const void*, std::unique_ptr<RunLocalSlot>> _runLocals;
+};
+
+template <class T> T* World::Instantiate(const Template<T>& original, Transform* parent, bool instantiateInWorldSpace)
+{
+    if (!original)
+    {
+        return nullptr;
+    }
+    T* result = nullptr;
+    GameObject* root = nullptr;
+    {
+        const BuildScope scope(*this);
+        root = NewObject(original.Name());
+        result = original.Build(*root);
+        PlaceInstance(*root, parent, instantiateInWorldSpace);
+    }
+    return result;
+}
+
+template <class T>
+T* World::Instantiate(const Template<T>& original, Vector3 position, Quaternion rotation, Transform* parent)
+{
+    if (!original)
+    {
+        return nullptr;
+    }
+    T* result = nullptr;
+    {
+        const BuildScope scope(*this);
+        GameObject* root = NewObject(original.Name());
+        result = original.Build(*root);
+        PlaceInstance(*root, parent, false);
+        root->GetTransform().SetPositionAndRotation(position, rotation);
+    }
+    return result;
+}
+
+template <class T> T* World::FindFirstObjectByType() const
+{
+    for (const auto& object : _objects)
+    {
+        if (object && !object->_dormant && object->ActiveInHierarchy())
+        {
+            if (T* found = object->GetComponent<T>())
+            {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> World::FindObjectsByType() const
+{
+    std::vector<T*> found;
+    for (const auto& object : _objects)
+    {
+        if (object && !object->_dormant && object->ActiveInHierarchy())
+        {
+            for (T* component : object->GetComponents<T>())
+            {
+                found.push_back(component);
+            }
+        }
+    }
+    return found;
+}
+
+// Static facades for game code: they act on the current world.
+struct Time
+{
+    [[nodiscard]] static float DeltaTime() { return World::Current()->DeltaTime(); }
+    [[nodiscard]] static float UnscaledDeltaTime() { return World::Current()->UnscaledDeltaTime(); }
+    [[nodiscard]] static float TimeScale() { return World::Current()->TimeScale(); }
+    static void SetTimeScale(float scale) { World::Current()->SetTimeScale(scale); }
+    [[nodiscard]] static float GameTime() { return static_cast<float>(World::Current()->GameTime()); }
+    [[nodiscard]] static float RealtimeSinceStartup()
+    {
+        return static_cast<float>(World::Current()->RealtimeSinceStartup());
+    }
+    [[nodiscard]] static std::uint64_t FrameCount() { return World::Current()->FrameCount(); }
+};
+
+inline void Destroy(GameObject* object)
+{
+    if (object != nullptr)
+    {
+        object->GetWorld().Destroy(object);
+    }
+}
+
+inline void Destroy(Component* component)
+{
+    if (component != nullptr)
+    {
+        component->GetWorld().Destroy(component);
+    }
+}
+} // namespace engine

@@ -1,0 +1,6 @@
+#include "engine/input/Input.h"
+
+namespace engine
+{
+void Input::BeginFrame() {}
+} // namespace engine

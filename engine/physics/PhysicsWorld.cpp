@@ -1,0 +1,6 @@
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine
+{
+void PhysicsWorld::Step(float /*fixedDeltaTime*/) {}
+} // namespace engine

@@ -1,0 +1,2 @@
+list(APPEND content_TEST_SOURCES
+)

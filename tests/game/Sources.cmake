@@ -1,0 +1,2 @@
+list(APPEND game_TEST_SOURCES
+)

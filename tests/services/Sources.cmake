@@ -1,0 +1,2 @@
+list(APPEND services_TEST_SOURCES
+)

@@ -1,0 +1,4 @@
+list(APPEND TEST_SUPPORT_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LogCapture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestWorld.cpp
+)

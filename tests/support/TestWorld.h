@@ -1,0 +1,49 @@
+#pragma once
+// Headless world harness: a fresh run per test, manual frame stepping, captured log, temporary data directory.
+
+#include "engine/core/World.h"
+#include "tests/support/LogCapture.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace testing_support
+{
+struct TestWorldOptions
+{
+    // Keep the preference store in a temporary directory (true) or in memory (false).
+    bool diskPreferences = false;
+    std::uint32_t seed = 12345u;
+    std::filesystem::path assetsRoot;
+};
+
+class TestWorld
+{
+  public:
+    explicit TestWorld(TestWorldOptions options = {});
+    ~TestWorld();
+
+    [[nodiscard]] engine::World& World() { return *_world; }
+    engine::World* operator->() { return _world.get(); }
+    [[nodiscard]] LogCapture& Log() { return _log; }
+    [[nodiscard]] const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+
+    // Steps frames of the given real duration (seconds).
+    void Step(int frames = 1, float deltaSeconds = 1.0f / 60.0f);
+    // Steps frames until at least the given real time (seconds) has passed.
+    void StepSeconds(float seconds, float deltaSeconds = 1.0f / 60.0f);
+    // Registers a scene and loads it in the next frame, then steps that frame.
+    void LoadAndStep(int buildIndex);
+
+    // Tears the world down and makes a new one over the same data directory (a restart of the program).
+    void Restart();
+
+  private:
+    void MakeWorld();
+
+    TestWorldOptions _options;
+    LogCapture _log;
+    std::filesystem::path _dataDirectory;
+    std::unique_ptr<engine::World> _world;
+};
+} // namespace testing_support
