@@ -128,6 +128,15 @@ class World
     [[nodiscard]] int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
+    // screen (pixels); set by the desktop layer on resize, by tests as they like
+    void SetScreenSize(int width, int height)
+    {
+        _screenWidth = width > 0 ? width : 1;
+        _screenHeight = height > 0 ? height : 1;
+    }
+    [[nodiscard]] int ScreenWidth() const { return _screenWidth; }
+    [[nodiscard]] int ScreenHeight() const { return _screenHeight; }
+
     // subsystems
     [[nodiscard]] ObjectRegistry& Registry() { return _registry; }
     [[nodiscard]] const ObjectRegistry& Registry() const { return _registry; }
@@ -220,6 +229,8 @@ class World
     std::uint64_t _frameCount = 0;
     int _targetFrameRate = -1;
     bool _inFixedStep = false;
+    int _screenWidth = 1080;
+    int _screenHeight = 1920;
     bool _shutDown = false;
 
     RoutineScheduler _routines;

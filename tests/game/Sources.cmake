@@ -1,2 +1,5 @@
-list(APPEND game_TEST_SOURCES
-)
+foreach(folder foundation save_system economy grid train interface ads bonuses prototype)
+    if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${folder}/Sources.cmake)
+        include(${CMAKE_CURRENT_LIST_DIR}/${folder}/Sources.cmake)
+    endif()
+endforeach()

@@ -1,0 +1,66 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+#include <cmath>
+
+namespace engine
+{
+Camera* Camera::Main()
+{
+    World* world = World::Current();
+    if (world == nullptr)
+    {
+        return nullptr;
+    }
+    Camera* fallback = nullptr;
+    for (Camera* camera : world->FindObjectsByType<Camera>())
+    {
+        if (!camera->Enabled())
+        {
+            continue;
+        }
+        if (camera->GetGameObject().CompareTag("MainCamera"))
+        {
+            return camera;
+        }
+        if (fallback == nullptr)
+        {
+            fallback = camera;
+        }
+    }
+    return fallback;
+}
+
+float Camera::Aspect() const
+{
+    const World& world = GetWorld();
+    return static_cast<float>(world.ScreenWidth()) / static_cast<float>(world.ScreenHeight());
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const
+{
+    const Transform& t = GetTransform();
+    const Vector3 local = Quaternion::Inverse(t.Rotation()) * (world - t.Position());
+    const float tanHalf = std::tan(fieldOfView * 0.5f * 0.017453292f);
+    const float depth = local.z;
+    const float safeDepth = std::fabs(depth) < 1e-6f ? 1e-6f : depth;
+    const float ndcX = local.x / (safeDepth * tanHalf * Aspect());
+    const float ndcY = local.y / (safeDepth * tanHalf);
+    const World& w = GetWorld();
+    return {(ndcX * 0.5f + 0.5f) * static_cast<float>(w.ScreenWidth()),
+            (ndcY * 0.5f + 0.5f) * static_cast<float>(w.ScreenHeight()), depth};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const
+{
+    const World& w = GetWorld();
+    const float ndcX = screen.x / static_cast<float>(w.ScreenWidth()) * 2.0f - 1.0f;
+    const float ndcY = screen.y / static_cast<float>(w.ScreenHeight()) * 2.0f - 1.0f;
+    const float tanHalf = std::tan(fieldOfView * 0.5f * 0.017453292f);
+    const Vector3 local{ndcX * tanHalf * Aspect(), ndcY * tanHalf, 1.0f};
+    const Transform& t = GetTransform();
+    return Ray{t.Position(), (t.Rotation() * local).Normalized()};
+}
+} // namespace engine
