@@ -25,6 +25,8 @@
 // Lifecycle rules:
 //   - Awake and OnEnable run back to back per component when its object is (or becomes) active; Awake runs even
 //     for a disabled component. Objects inactive when built wake when first activated.
+//   - Start runs once, before the component's first FixedUpdate / Update / LateUpdate; a component whose object is
+//     already marked for destroy (a duplicate that removed itself in Awake) never starts.
 //   - Destroy is deferred to the next flush; until then the object is fully alive. At the flush the object goes with
 //     all its children: first OnDisable on every enabled component of the subtree, then OnDestroy on every component
 //     that ever woke, each pass parent before children; routines end; then every handle to them reads empty.
