@@ -69,14 +69,9 @@ class PhysicsWorld
     struct Proxy
     {
         Collider* collider = nullptr;
-        Transform* transform = nullptr;
         std::uint64_t serial = 0;
         std::uint32_t generation = 0;
         bool live = false;
-        // placement the cached shape was made from
-        std::uint64_t stamp = 0;
-        Vector3 localCenter;
-        Vector3 localSize;
         WorldShape shape;
         // broad phase
         SpatialHash::CellRange cells;
@@ -86,6 +81,17 @@ class PhysicsWorld
         // serial of the moving body's object, 0 for a collider that stands still
         std::uint64_t body = 0;
         std::uint64_t visitMark = 0;
+    };
+
+    // What a proxy's cached shape was made from, checked every step: kept apart from the proxies so that the
+    // scan over thousands of still colliders reads little memory.
+    struct Watch
+    {
+        const Transform* transform = nullptr; // empty for a free proxy slot
+        const Collider* collider = nullptr;
+        std::uint64_t stamp = 0;
+        Vector3 center;
+        Vector3 size;
     };
 
     // A pair of colliders, the older (lower serial) first.
@@ -139,6 +145,7 @@ class PhysicsWorld
 
     SpatialHash _hash;
     std::vector<Proxy> _proxies;
+    std::vector<Watch> _watch;
     std::vector<std::uint32_t> _freeProxies;
     std::vector<std::uint32_t> _bodies;
     std::vector<std::uint32_t> _oversized;
