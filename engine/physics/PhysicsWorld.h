@@ -10,9 +10,10 @@
 //   3. raises, pair by pair in the creation order of the colliders (first by the older collider of the pair,
 //      then by the younger): OnTriggerExit for a pair that stopped overlapping; OnTriggerEnter then
 //      OnTriggerStay for a new pair; OnTriggerStay for a pair that still overlaps, moving or not.
-// Each callback goes to every component of the one collider's object with the other collider as argument, then
-// to every component of the other object. A collider that leaves the world (OnDisable) drops its pairs without
-// an exit; once it joins again, a pair that still overlaps starts over with an enter on the next step.
+// Each callback goes to every component of the one collider's object (disabled components too) with the other
+// collider as argument, then to every component of the other object. A collider that leaves the world (OnDisable) drops
+// its pairs without an exit; once it joins again, a pair that still overlaps starts over with an enter on the next
+// step.
 
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
