@@ -1,4 +1,1 @@
-list(APPEND ENGINE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/Input.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/QueuedInputSource.cpp
-)
+list(APPEND ENGINE_SOURCES ${CMAKE_CURRENT_LIST_DIR} / Input.cpp ${CMAKE_CURRENT_LIST_DIR} / QueuedInputSource.cpp)
