@@ -37,20 +37,30 @@ void MixerAudio::Open(bool silentDriver)
         return;
     }
     _attempted = true;
+    // The dummy driver is asked for with an overriding hint, so that it wins over a driver named in the
+    // environment that failed, and the hint is reset afterwards so that it does not outlive this output.
     const char* requested = std::getenv("SDL_AUDIODRIVER");
-    if (silentDriver && (requested == nullptr || *requested == '\0'))
+    const bool useDummy = silentDriver && (requested == nullptr || *requested == '\0');
+    if (useDummy)
     {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
-    if (!TryOpen())
+    bool opened = TryOpen();
+    if (!opened && !useDummy)
     {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        if (!TryOpen())
-        {
-            Log::Info("No sound device found; sound is off.");
-            return;
-        }
-        Log::Info("No sound device found; playing through the silent audio driver.");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        opened = TryOpen();
+        Log::Info(opened ? "No sound device found; playing through the silent audio driver."
+                         : "No sound device found; sound is off.");
+    }
+    else if (!opened)
+    {
+        Log::Info("No sound device found; sound is off.");
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!opened)
+    {
+        return;
     }
     _open = true;
     const char* driver = SDL_GetCurrentAudioDriver();
