@@ -68,10 +68,9 @@ void SaveDataManager::LoadSave()
 
 SaveData SaveDataManager::CreateInitialData()
 {
-    return SaveData::Create(GameConstants::InitialGold, StartingSceneIndex,
-                            GameConstants::LevelResourceMap.at(StartingSceneIndex),
-                            GameConstants::ResourcesStackMaxSizeMap.at(StartingSceneIndex),
-                            GameConstants::DefaultGoldStackSize);
+    return SaveData::Create(
+        GameConstants::InitialGold, StartingSceneIndex, GameConstants::LevelResourceMap.at(StartingSceneIndex),
+        GameConstants::ResourcesStackMaxSizeMap.at(StartingSceneIndex), GameConstants::DefaultGoldStackSize);
 }
 
 void SaveDataManager::Adopt(std::optional<std::string> text, bool decryptFailed)
@@ -446,8 +445,7 @@ void SaveDataManager::ProceedToNextLevel(int nextLevel, int gems, int tutorialSt
     }
     if (!GameConstants::LevelResourceMap.contains(nextLevel))
     {
-        engine::Log::Error("ProceedToNextLevel skipped: " + std::to_string(nextLevel) +
-                           " is not a level of the game.");
+        engine::Log::Error("ProceedToNextLevel skipped: " + std::to_string(nextLevel) + " is not a level of the game.");
         return;
     }
     _saveData = SaveData::Create(GameConstants::InitialGold, nextLevel, GameConstants::LevelResourceMap.at(nextLevel),
