@@ -1,11 +1,13 @@
 #pragma once
 // Handle to a sequence: tweens, intervals and callbacks laid out on one timeline that plays linearly.
-// Each nested tween reads its start values when the playhead first reaches it. Build a sequence before it
-// first runs (in the frame it is made); tweens added to it must not have run on their own yet.
+// Each nested tween reads its start values when the playhead first reaches it and keeps its own ease, delay
+// and loops (an endless one plays once); it runs on the sequence's clock. Build a sequence before it first
+// runs (in the frame it is made); tweens added to it must not have run on their own yet.
 
 #include "engine/tween/Tween.h"
 
 #include <functional>
+#include <utility>
 
 namespace engine
 {

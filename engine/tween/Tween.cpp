@@ -1,11 +1,26 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenData.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine
 {
+namespace
+{
+// A tween's place on a sequence's timeline is fixed when it is added, so its delay and loops are too.
+bool IsPlaced(const TweenData& tween)
+{
+    if (tween.parent == TweenData::NoParent)
+    {
+        return false;
+    }
+    Log::Warning("Tween: set the delay and loops of a tween before adding it to a sequence");
+    return true;
+}
+} // namespace
+
 TweenManager* Tween::Manager()
 {
     World* world = World::Current();
@@ -30,7 +45,7 @@ Tween Tween::SetEase(Ease ease) const
 
 Tween Tween::SetDelay(float seconds) const
 {
-    if (TweenData* tween = Data())
+    if (TweenData* tween = Data(); tween != nullptr && !IsPlaced(*tween))
     {
         tween->delay = seconds > 0.0f ? seconds : 0.0f;
     }
@@ -39,7 +54,7 @@ Tween Tween::SetDelay(float seconds) const
 
 Tween Tween::SetLoops(int count, LoopType type) const
 {
-    if (TweenData* tween = Data())
+    if (TweenData* tween = Data(); tween != nullptr && !IsPlaced(*tween))
     {
         tween->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
         tween->loopType = type;

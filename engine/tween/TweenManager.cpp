@@ -42,9 +42,9 @@ float ShortestDelta(float from, float to)
 Vector3 JumpPosition(const TweenData& tween, float eased)
 {
     const Vector3 flat = Vector3::LerpUnclamped(tween.from, tween.to, eased);
+    // The fraction of the running hop; every hop lands where a whole number of hops is done.
     const float hops = eased * static_cast<float>(tween.jumpCount);
-    // The fraction of the running hop; 1 at the end, so the last hop lands.
-    const float fraction = eased >= 1.0f ? 1.0f : hops - std::floor(hops);
+    const float fraction = hops - std::floor(hops);
     return flat + Vector3::Up() * (tween.jumpHeight * 4.0f * fraction * (1.0f - fraction));
 }
 

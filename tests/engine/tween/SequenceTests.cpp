@@ -176,8 +176,12 @@ TEST_F(SequenceTest, HandlesOfNestedTweensActOnTheSequence)
     Transform& box = world->CreateGameObject("Box")->GetTransform();
     const Tween first = Tweens::LocalMoveX(box, 1.0f, 0.5f);
     const Sequence sequence = Tweens::NewSequence().Append(first).Append(Tweens::LocalMoveY(box, 1.0f, 0.5f));
+    first.SetDelay(1.0f).SetLoops(3); // its place on the timeline is fixed
+    EXPECT_EQ(world.Log().CountContaining("before adding it to a sequence"), 2);
+    EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
     world.Step(7, 0.1f);
     EXPECT_TRUE(first.IsActive()); // its own part is over, but the sequence runs on
+    EXPECT_NEAR(box.LocalPosition().x, 1.0f, 1e-6f);
     first.Pause();
     EXPECT_FALSE(sequence.IsPlaying());
     first.Kill();
