@@ -1,7 +1,6 @@
-#include "game/save_system/DESCrypto.h"
-
 #include "engine/storage/Base64.h"
 #include "engine/storage/Crypto.h"
+#include "game/save_system/DESCrypto.h"
 #include "tests/game/save_system/CipherKeyEnvironment.h"
 #include "tests/support/TestWorld.h"
 
@@ -52,9 +51,8 @@ TEST_F(DESCryptoTest, EntryLayoutIsPrefixThenCiphertextUnderTheDerivedKey)
 
 TEST_F(DESCryptoTest, RoundTripsAnyTextWithFreshPrefixes)
 {
-    for (const std::string text :
-         {std::string(), std::string("a"), std::string(R"({"k":[1,2,3]})"), std::string("Grüße, 世界 🚂 ∑"),
-          std::string(1000, 'x')})
+    for (const std::string text : {std::string(), std::string("a"), std::string(R"({"k":[1,2,3]})"),
+                                   std::string("Grüße, 世界 🚂 ∑"), std::string(1000, 'x')})
     {
         const std::string first = DESCrypto::Encrypt(text);
         const std::string second = DESCrypto::Encrypt(text);

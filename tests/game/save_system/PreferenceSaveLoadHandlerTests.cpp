@@ -1,7 +1,6 @@
-#include "game/save_system/PreferenceSaveLoadHandler.h"
-
 #include "engine/storage/PreferenceStore.h"
 #include "game/save_system/DESCrypto.h"
+#include "game/save_system/PreferenceSaveLoadHandler.h"
 #include "tests/game/save_system/CipherKeyEnvironment.h"
 #include "tests/support/TestWorld.h"
 
@@ -38,9 +37,9 @@ TEST_F(HandlerTest, CanSaveFollowsTheInterval)
         std::int64_t elapsedUs;
         bool canSave;
     };
-    for (const Case c : {Case{-1.0f, 0, true}, Case{-1.0f, 50'000'000, true}, Case{0.0f, 0, false},
-                         Case{0.0f, 50'000'000, false}, Case{10.0f, 0, false}, Case{10.0f, 9'999'999, false},
-                         Case{10.0f, 10'000'000, true}})
+    for (const Case c :
+         {Case{-1.0f, 0, true}, Case{-1.0f, 50'000'000, true}, Case{0.0f, 0, false}, Case{0.0f, 50'000'000, false},
+          Case{10.0f, 0, false}, Case{10.0f, 9'999'999, false}, Case{10.0f, 10'000'000, true}})
     {
         nowUs = 5'000'000;
         const auto handler = Make(c.interval);

@@ -1,7 +1,6 @@
-#include "game/save_system/SaveDataManager.h"
-
 #include "engine/storage/PreferenceStore.h"
 #include "game/save_system/DESCrypto.h"
+#include "game/save_system/SaveDataManager.h"
 #include "game/save_system/SaveDataSerializer.h"
 #include "tests/game/save_system/CipherKeyEnvironment.h"
 #include "tests/support/TestWorld.h"
