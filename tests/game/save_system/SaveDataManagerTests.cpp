@@ -24,7 +24,7 @@ const std::string NewGameText = SaveDataSerializer::WriteSave(SaveData::Create(1
 struct SaveDataManagerTest : ::testing::Test
 {
     CipherKeyEnvironment environment;
-    TestWorld world{testing_support::TestWorldOptions{true}};
+    TestWorld world{testing_support::SaveTestOptions(true)};
 
     SaveDataManager& Manager()
     {
@@ -319,9 +319,7 @@ TEST_F(SaveDataManagerTest, SnapshotOutsideTheSizeRangeIsDropped)
 TEST(SaveDataManager, WithoutCipherKeyTheSaveIsNeitherReadNorWritten)
 {
     const CipherKeyEnvironment environment;
-    const auto emptyAssets = std::filesystem::temp_directory_path() / "velmora-no-settings";
-    std::filesystem::create_directories(emptyAssets);
-    TestWorld world(testing_support::TestWorldOptions{true, 1u, emptyAssets});
+    TestWorld world(testing_support::SaveTestOptions(true, testing_support::AssetsWithoutSettings()));
     world->Preferences().SetString("save", "a real save from an earlier run");
     SaveDataManager& manager = *world->CreateGameObject("SaveDataManager")->AddComponent<SaveDataManager>();
     EXPECT_EQ(manager.CurrentLevel(), 2);
