@@ -1,3 +1,4 @@
+#include "engine/storage/Base64.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/save_system/DESCrypto.h"
 #include "game/save_system/SaveDataManager.h"
@@ -245,6 +246,15 @@ TEST_F(SaveDataManagerTest, PlainJsonEntryIsUsedAfterTheCipherLine)
     EXPECT_EQ(world.Log().Lines().size(), 1u);
 }
 
+// The entry with the last byte of its second-to-last cipher block inverted: that inverts the padding length byte
+// of the deciphered text, which can then never be valid.
+std::string BreakPadding(const std::string& entry)
+{
+    std::vector<std::uint8_t> bytes = *engine::Base64::Decode(entry);
+    bytes[bytes.size() - 9] ^= 0xFF;
+    return engine::Base64::Encode(bytes);
+}
+
 TEST_F(SaveDataManagerTest, UnusableEntriesGiveANewGameWithOneLine)
 {
     const std::string good = DESCrypto::Encrypt(SaveDataSerializer::WriteSave(Finished()));
@@ -265,7 +275,7 @@ TEST_F(SaveDataManagerTest, UnusableEntriesGiveANewGameWithOneLine)
     const std::string entries[] = {
         "corrupted!!",
         good.substr(0, good.size() / 2),
-        good.substr(0, 40) + "AAAA" + good.substr(44),
+        BreakPadding(good),
         foreign,
         DESCrypto::Encrypt("{\"current_gold\":"),
         DESCrypto::Encrypt("[1,2,3]"),
