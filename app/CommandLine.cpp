@@ -1,27 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "engine/storage/DataDirectory.h"
+
 #include <charconv>
-#include <cstdlib>
 
 namespace app
 {
-namespace
-{
-// The user's data directory for the game: $XDG_DATA_HOME/velmora-rails, else ~/.local/share/velmora-rails.
-std::filesystem::path DefaultDataDirectory()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
-    {
-        return std::filesystem::path(xdg) / "velmora-rails";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-    {
-        return std::filesystem::path(home) / ".local" / "share" / "velmora-rails";
-    }
-    return std::filesystem::path("velmora-rails-data");
-}
-} // namespace
-
 const char* CommandLine::HelpText()
 {
     return "Usage: velmora-rails [options]\n"
@@ -34,6 +18,7 @@ const char* CommandLine::HelpText()
            "  --frames N          stop after N frames (headless default: 600)\n"
            "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE as PNG\n"
            "  --data-dir DIR      keep the preference store in DIR\n"
+           "  --demo              show the renderer's demo scene instead of the game\n"
            "  --help              show this help\n";
 }
 
@@ -49,6 +34,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
         if (argument == "--help" || argument == "-h")
         {
             result.showHelp = true;
+        }
+        else if (argument == "--demo")
+        {
+            result.demo = true;
         }
         else if (argument == "--headless")
         {
@@ -94,11 +83,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
         result.error = "--headless draws nothing, so it cannot take a --screenshot.";
         return result;
     }
-    if (result.dataDirectory.empty())
-    {
-        result.dataDirectory = DefaultDataDirectory();
-    }
-    result.run.fallbackScreenshot = result.dataDirectory / "screenshot.png";
+    result.dataDirectory = engine::DefaultDataDirectory(result.dataDirectory.string());
+    // Without any data directory (no HOME either) the screenshot goes to the working directory.
+    result.run.fallbackScreenshot = result.dataDirectory.empty() ? std::filesystem::path("screenshot.png")
+                                                                 : result.dataDirectory / "screenshot.png";
     if (headless)
     {
         result.run.mode = engine::RunMode::Headless;

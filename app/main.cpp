@@ -1,14 +1,17 @@
-// Entry point of the game: reads the command line, makes the world, registers the scenes and runs the
-// desktop loop. No game rules here.
+// Entry point of the game: reads the command line, makes the world, registers the scenes, gives the world its
+// sound output and runs the desktop loop from scene 0. No game rules here.
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopRunner.h"
+#include "engine/platform/MixerAudioBackend.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,11 +47,22 @@ int main(int argc, char** argv)
     settings.assetsRoot = AssetsRoot();
     settings.dataDirectory = commandLine.dataDirectory;
     engine::World world(settings);
-    app::RegisterDemoScene(world);
+    if (commandLine.demo)
+    {
+        app::RegisterDemoScene(world);
+    }
+    else
+    {
+        content::RegisterScenes(world);
+    }
     world.LoadScene(0);
 
+    engine::RunOptions run = commandLine.run;
+    run.audioOpened = [&world](engine::MixerAudio& output) {
+        world.SetAudioBackend(std::make_unique<engine::MixerAudioBackend>(output));
+    };
     engine::DesktopRunner runner(world);
-    const int exitCode = runner.Run(commandLine.run);
+    const int exitCode = runner.Run(run);
     const engine::RunReport& report = runner.Report();
     if (commandLine.run.mode == engine::RunMode::Headless)
     {

@@ -1,5 +1,8 @@
 #include "engine/platform/DesktopRunner.h"
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -9,8 +12,10 @@
 #include "engine/platform/MixerAudio.h"
 #include "engine/platform/SceneGatherer.h"
 #include "engine/platform/SdlInputFeeder.h"
-#include "engine/platform/SoundSynth.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 
 #include <SDL.h>
 
@@ -27,6 +32,36 @@ using Clock = std::chrono::steady_clock;
 std::int64_t MicrosecondsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(to - from).count();
+}
+
+// World-space canvases (bars and labels above objects) turn to face the main camera, so they read the same from
+// any angle. The layout is redone only when one of them actually turned.
+void FaceWorldCanvases(World& world)
+{
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr)
+    {
+        return;
+    }
+    const Quaternion facing = camera->GetTransform().Rotation();
+    bool turned = false;
+    for (Canvas* canvas : world.FindObjectsByType<Canvas>())
+    {
+        if (canvas->renderMode != RenderMode::WorldSpace || !canvas->IsRootCanvas())
+        {
+            continue;
+        }
+        Transform& transform = canvas->GetTransform();
+        if (Quaternion::Angle(transform.Rotation(), facing) > 0.01f)
+        {
+            transform.SetRotation(facing);
+            turned = true;
+        }
+    }
+    if (turned)
+    {
+        world.UI().RefreshLayout();
+    }
 }
 } // namespace
 
@@ -94,6 +129,7 @@ void DesktopRunner::Leave()
 int DesktopRunner::RunHeadless(const RunOptions& options)
 {
     const int frames = options.frames < 0 ? 0 : options.frames;
+    _world.AddFrameEndHook([this] { FaceWorldCanvases(_world); });
     const auto start = Clock::now();
     for (int i = 0; i < frames; ++i)
     {
@@ -172,10 +208,9 @@ int DesktopRunner::RunWithWindow(RunOptions options)
     _world.GetInput().SetSource(d.input);
 
     d.audio->Open(offscreen);
-    for (const std::string& name : SoundSynth::ClipNames())
+    if (options.audioOpened)
     {
-        const SynthesisedClip clip = SoundSynth::Synthesise(name);
-        d.audio->LoadClip(name, SoundSynth::EncodeWav(clip.samples));
+        options.audioOpened(*d.audio);
     }
 
     _world.AddFrameEndHook([this] {
@@ -184,6 +219,7 @@ int DesktopRunner::RunWithWindow(RunOptions options)
             return;
         }
         Desktop& desk = *_desktop;
+        FaceWorldCanvases(_world);
         desk.gatherer.Gather(_world, desk.frame, desk.width, desk.height);
         desk.renderer->DrawScene(desk.frame, desk.width, desk.height);
         if (desk.painter)
@@ -328,6 +364,8 @@ int DesktopRunner::RunWithWindow(RunOptions options)
     }
     d.rendering = false;
     Leave();
+    // The world may hold a backend over this output; it goes back to silence before the output closes.
+    _world.SetAudioBackend(nullptr);
     _desktop.reset();
     return exitCode;
 }

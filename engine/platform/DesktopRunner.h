@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace engine
 {
+class MixerAudio;
 class World;
 
 enum class RunMode
@@ -33,6 +35,9 @@ struct RunOptions
     // Without a display, a windowed run renders this many frames offscreen and writes this screenshot.
     int fallbackFrames = 180;
     std::filesystem::path fallbackScreenshot = "velmora-rails.png";
+    // Called once the sound output is open (not headless), before the first frame: where the program gives
+    // the world its audio backend. The output lives until the run ends.
+    std::function<void(MixerAudio&)> audioOpened;
 };
 
 struct RunReport

@@ -7,8 +7,10 @@
 #include <GL/glext.h>
 #include <imgui.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -186,7 +188,7 @@ struct GlRenderer::State
     GLuint meshProgram = 0;
     GLuint particleProgram = 0;
     GLuint interfaceProgram = 0;
-    std::array<GpuMesh, MeshShapeCount> meshes{};
+    std::array<GpuMesh, MeshKindCount> meshes{};
     GLuint instanceBuffer = 0;
     GLuint particleArray = 0;
     GLuint particleCorners = 0;
@@ -196,6 +198,7 @@ struct GlRenderer::State
     GLuint interfaceIndices = 0;
     GLuint fontTexture = 0;
     std::vector<InstanceData> scratch;
+    std::vector<float> particleScratch;
 
     ~State()
     {
@@ -228,21 +231,22 @@ std::unique_ptr<GlRenderer> GlRenderer::Create()
     }
 
     glGenBuffers(1, &state->instanceBuffer);
-    for (int shape = 0; shape < MeshShapeCount; ++shape)
+    for (int kind = 0; kind < MeshKindCount; ++kind)
     {
-        const Geometry geometry = BuildGeometry(static_cast<MeshShape>(shape));
-        GpuMesh& mesh = state->meshes[static_cast<std::size_t>(shape)];
+        const MeshData geometry = PrimitiveMesh::Build(static_cast<MeshKind>(kind));
+        GpuMesh& mesh = state->meshes[static_cast<std::size_t>(kind)];
         glGenVertexArrays(1, &mesh.vertexArray);
         glBindVertexArray(mesh.vertexArray);
         glGenBuffers(1, &mesh.vertices);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(GeometryVertex)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
                      geometry.vertices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex), nullptr);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GeometryVertex),
-                              reinterpret_cast<const void*>(offsetof(GeometryVertex, nx)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
         glGenBuffers(1, &mesh.indices);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
@@ -322,9 +326,9 @@ void GlRenderer::DrawScene(const RenderFrame& frame, int width, int height)
     // Our meshes wind counter-clockwise in the engine's left-handed axes, which reads clockwise in GL's.
     glFrontFace(GL_CW);
 
-    const Matrix4 viewProjection = frame.projection * frame.view;
+    const Matrix4x4 viewProjection = frame.projection * frame.view;
     glUseProgram(s.meshProgram);
-    glUniformMatrix4fv(glGetUniformLocation(s.meshProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    glUniformMatrix4fv(glGetUniformLocation(s.meshProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.m);
     glUniform3f(glGetUniformLocation(s.meshProgram, "uLightDirection"), frame.lightDirection.x, frame.lightDirection.y,
                 frame.lightDirection.z);
     glUniform3f(glGetUniformLocation(s.meshProgram, "uLightColor"), frame.lightColor.r, frame.lightColor.g,
@@ -344,7 +348,7 @@ void GlRenderer::DrawScene(const RenderFrame& frame, int width, int height)
         for (std::size_t i = 0; i < list.size(); ++i)
         {
             InstanceData& out = s.scratch[i];
-            std::copy(list[i].model.m.begin(), list[i].model.m.end(), out.model);
+            std::copy(std::begin(list[i].model.m), std::end(list[i].model.m), out.model);
             out.color[0] = list[i].color.r;
             out.color[1] = list[i].color.g;
             out.color[2] = list[i].color.b;
@@ -371,9 +375,8 @@ void GlRenderer::DrawScene(const RenderFrame& frame, int width, int height)
     glCullFace(GL_BACK);
     for (std::size_t shape = 0; shape < frame.meshes.size(); ++shape)
     {
-        // Planes and quads are one-sided surfaces that should read from both sides.
-        const auto kind = static_cast<MeshShape>(shape);
-        if (kind == MeshShape::Plane || kind == MeshShape::Quad)
+        // A quad is a one-sided surface that should read from both sides.
+        if (static_cast<MeshKind>(shape) == MeshKind::Quad)
         {
             glDisable(GL_CULL_FACE);
         }
@@ -386,15 +389,14 @@ void GlRenderer::DrawScene(const RenderFrame& frame, int width, int height)
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
         glUseProgram(s.particleProgram);
-        glUniformMatrix4fv(glGetUniformLocation(s.particleProgram, "uViewProjection"), 1, GL_FALSE,
-                           viewProjection.m.data());
+        glUniformMatrix4fv(glGetUniformLocation(s.particleProgram, "uViewProjection"), 1, GL_FALSE, viewProjection.m);
         glUniform3f(glGetUniformLocation(s.particleProgram, "uRight"), frame.cameraRight.x, frame.cameraRight.y,
                     frame.cameraRight.z);
         glUniform3f(glGetUniformLocation(s.particleProgram, "uUp"), frame.cameraUp.x, frame.cameraUp.y,
                     frame.cameraUp.z);
-        std::vector<float> data;
-        data.reserve(frame.particles.size() * 8);
-        for (const ParticleInstance& p : frame.particles)
+        std::vector<float>& data = s.particleScratch;
+        data.clear();
+        for (const ParticleItem& p : frame.particles)
         {
             data.insert(data.end(),
                         {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b, p.color.a});

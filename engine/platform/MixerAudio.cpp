@@ -65,10 +65,12 @@ void MixerAudio::Open(bool silentDriver)
     _open = true;
     const char* driver = SDL_GetCurrentAudioDriver();
     _driver = driver != nullptr ? driver : "";
-    Mix_AllocateChannels(EffectChannels + EnvironmentChannels);
-    Mix_GroupChannels(0, EffectChannels - 1, static_cast<int>(AudioGroup::Effects));
-    Mix_GroupChannels(EffectChannels, EffectChannels + EnvironmentChannels - 1,
-                      static_cast<int>(AudioGroup::Environment));
+    Mix_AllocateChannels(static_cast<int>(_groups.size()) * ChannelsPerGroup);
+    for (std::size_t group = 0; group < _groups.size(); ++group)
+    {
+        const int first = OwnChannel(static_cast<int>(group));
+        Mix_GroupChannels(first + 1, first + ChannelsPerGroup - 1, OneShotTag(static_cast<int>(group)));
+    }
 }
 
 void MixerAudio::Close()
@@ -113,34 +115,95 @@ bool MixerAudio::LoadClip(const std::string& name, const std::vector<std::uint8_
     return true;
 }
 
-int MixerAudio::FirstChannel(AudioGroup group) const
+bool MixerAudio::Known(int group) const
 {
-    return group == AudioGroup::Effects ? 0 : EffectChannels;
+    return group >= 0 && group < static_cast<int>(_groups.size()) && _groups[static_cast<std::size_t>(group)].used;
 }
 
-int MixerAudio::ChannelCount(AudioGroup group) const
+int MixerAudio::AcquireGroup()
 {
-    return group == AudioGroup::Effects ? EffectChannels : EnvironmentChannels;
+    for (std::size_t group = 0; group < _groups.size(); ++group)
+    {
+        if (!_groups[group].used)
+        {
+            _groups[group] = Group{true, false, 1.0f};
+            return static_cast<int>(group);
+        }
+    }
+    const int group = static_cast<int>(_groups.size());
+    _groups.push_back(Group{true, false, 1.0f});
+    _channelGain.resize(_groups.size() * ChannelsPerGroup, 0.0f);
+    if (_open)
+    {
+        // Growing keeps the channels already playing.
+        Mix_AllocateChannels(static_cast<int>(_groups.size()) * ChannelsPerGroup);
+        const int first = OwnChannel(group);
+        Mix_GroupChannels(first + 1, first + ChannelsPerGroup - 1, OneShotTag(group));
+    }
+    return group;
+}
+
+void MixerAudio::ReleaseGroup(int group)
+{
+    if (!Known(group))
+    {
+        return;
+    }
+    StopGroup(group);
+    _groups[static_cast<std::size_t>(group)] = Group{};
+}
+
+void MixerAudio::SetVolume(int group, float volume)
+{
+    if (!Known(group))
+    {
+        return;
+    }
+    _groups[static_cast<std::size_t>(group)].volume = std::clamp(volume, 0.0f, 1.0f);
+    for (int channel = OwnChannel(group); channel < OwnChannel(group) + ChannelsPerGroup; ++channel)
+    {
+        ApplyVolume(channel);
+    }
+}
+
+void MixerAudio::SetMuted(int group, bool muted)
+{
+    if (!Known(group))
+    {
+        return;
+    }
+    _groups[static_cast<std::size_t>(group)].muted = muted;
+    for (int channel = OwnChannel(group); channel < OwnChannel(group) + ChannelsPerGroup; ++channel)
+    {
+        ApplyVolume(channel);
+    }
+}
+
+bool MixerAudio::IsMuted(int group) const
+{
+    return Known(group) && _groups[static_cast<std::size_t>(group)].muted;
 }
 
 void MixerAudio::ApplyVolume(int channel)
-{
-    const AudioGroup group = channel < EffectChannels ? AudioGroup::Effects : AudioGroup::Environment;
-    Mix_Volume(channel, IsMuted(group) ? 0 : _channelVolume[static_cast<std::size_t>(channel)]);
-}
-
-void MixerAudio::PlayOneShot(AudioGroup group, const std::string& clip, float volumeScale)
 {
     if (!_open)
     {
         return;
     }
+    const Group& group = _groups[static_cast<std::size_t>(channel / ChannelsPerGroup)];
+    const float gain =
+        std::clamp(Headroom * group.volume * _channelGain[static_cast<std::size_t>(channel)], 0.0f, 1.0f);
+    Mix_Volume(channel, group.muted ? 0 : static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+}
+
+void MixerAudio::PlayOneShot(int group, const std::string& clip, float gain)
+{
     const auto found = _clips.find(clip);
-    if (found == _clips.end())
+    if (!_open || !Known(group) || found == _clips.end())
     {
         return;
     }
-    const int tag = static_cast<int>(group);
+    const int tag = OneShotTag(group);
     int channel = Mix_GroupAvailable(tag);
     if (channel < 0)
     {
@@ -150,63 +213,45 @@ void MixerAudio::PlayOneShot(AudioGroup group, const std::string& clip, float vo
     {
         return;
     }
-    const float base = group == AudioGroup::Effects ? EffectsBaseVolume : 1.0f;
-    const float volume = std::clamp(base * volumeScale, 0.0f, 1.0f) * MIX_MAX_VOLUME;
-    _channelVolume[static_cast<std::size_t>(channel)] = static_cast<int>(std::lround(volume));
+    _channelGain[static_cast<std::size_t>(channel)] = std::max(gain, 0.0f);
     ApplyVolume(channel);
     Mix_PlayChannel(channel, found->second, 0);
 }
 
-void MixerAudio::PlayLoop(AudioGroup group, const std::string& clip, float volume)
+void MixerAudio::Play(int group, const std::string& clip, bool loop)
 {
-    if (!_open)
-    {
-        return;
-    }
     const auto found = _clips.find(clip);
-    if (found == _clips.end())
+    if (!_open || !Known(group) || found == _clips.end())
     {
         return;
     }
-    StopGroup(group);
-    const int channel = FirstChannel(group);
-    _channelVolume[static_cast<std::size_t>(channel)] =
-        static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    const int channel = OwnChannel(group);
+    Mix_HaltChannel(channel);
+    _channelGain[static_cast<std::size_t>(channel)] = 1.0f;
     ApplyVolume(channel);
-    Mix_PlayChannel(channel, found->second, -1);
+    Mix_PlayChannel(channel, found->second, loop ? -1 : 0);
 }
 
-void MixerAudio::StopGroup(AudioGroup group)
+void MixerAudio::StopGroup(int group)
 {
-    if (_open)
-    {
-        Mix_HaltGroup(static_cast<int>(group));
-    }
-}
-
-void MixerAudio::SetMuted(AudioGroup group, bool muted)
-{
-    _muted[GroupIndex(group)] = muted;
-    if (!_open)
+    if (!_open || !Known(group))
     {
         return;
     }
-    const int first = FirstChannel(group);
-    for (int channel = first; channel < first + ChannelCount(group); ++channel)
+    for (int channel = OwnChannel(group); channel < OwnChannel(group) + ChannelsPerGroup; ++channel)
     {
-        ApplyVolume(channel);
+        Mix_HaltChannel(channel);
     }
 }
 
-int MixerAudio::PlayingCount(AudioGroup group) const
+int MixerAudio::PlayingCount(int group) const
 {
-    if (!_open)
+    if (!_open || !Known(group))
     {
         return 0;
     }
     int playing = 0;
-    const int first = FirstChannel(group);
-    for (int channel = first; channel < first + ChannelCount(group); ++channel)
+    for (int channel = OwnChannel(group); channel < OwnChannel(group) + ChannelsPerGroup; ++channel)
     {
         playing += Mix_Playing(channel) != 0 ? 1 : 0;
     }

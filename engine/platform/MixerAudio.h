@@ -1,9 +1,9 @@
 #pragma once
-// The desktop's sound output on SDL2_mixer: named clips, one channel group for effects and one for the
-// environment track, mute per group. Without a sound device it falls back to the dummy driver, and if even
-// that fails every call is a no-op; either way it says so in one information line and never fails.
+// The desktop's sound output on SDL2_mixer: clips by key and channel groups, one per sound source (the game has
+// an effects source and an environment source), each with its own volume and mute. Without a sound device it
+// falls back to the dummy driver, and if even that fails every call is a no-op; either way it says so in one
+// information line and never fails.
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,12 +13,6 @@ struct Mix_Chunk;
 
 namespace engine
 {
-enum class AudioGroup
-{
-    Effects = 0,
-    Environment = 1,
-};
-
 class MixerAudio
 {
   public:
@@ -36,31 +30,44 @@ class MixerAudio
 
     // clips
     // Registers (or replaces) a clip from a WAV file image; false when the mixer refuses it or is closed.
-    bool LoadClip(const std::string& name, const std::vector<std::uint8_t>& wav);
-    [[nodiscard]] bool HasClip(const std::string& name) const { return _clips.contains(name); }
+    bool LoadClip(const std::string& key, const std::vector<std::uint8_t>& wav);
+    [[nodiscard]] bool HasClip(const std::string& key) const { return _clips.contains(key); }
 
-    // playback
-    // Plays a clip once on the group; one-shots overlap. Volume 1 is the group's base volume; larger scales
-    // play louder up to the mixer's maximum.
-    void PlayOneShot(AudioGroup group, const std::string& clip, float volumeScale);
-    // Starts a clip looping on the group, replacing what the group loops already.
-    void PlayLoop(AudioGroup group, const std::string& clip, float volume);
-    void StopGroup(AudioGroup group);
-    void SetMuted(AudioGroup group, bool muted);
-    [[nodiscard]] bool IsMuted(AudioGroup group) const { return _muted[GroupIndex(group)]; }
+    // groups: each owns one channel for its own clip and the rest for overlapping one-shots
+    // A fresh group (the lowest free number), at full volume and not muted. Works closed too.
+    [[nodiscard]] int AcquireGroup();
+    // Stops the group's sounds and frees its number.
+    void ReleaseGroup(int group);
+    void SetVolume(int group, float volume);
+    void SetMuted(int group, bool muted);
+    [[nodiscard]] bool IsMuted(int group) const;
+
+    // playback (an unknown group or clip plays nothing)
+    // Plays a clip once; one-shots overlap, the oldest giving way when all channels play. The gain multiplies
+    // the group's volume and may exceed 1, up to the mixer's maximum.
+    void PlayOneShot(int group, const std::string& clip, float gain);
+    // Starts the group's own clip from the beginning, replacing the previous one, looping while loop is set.
+    void Play(int group, const std::string& clip, bool loop);
+    void StopGroup(int group);
     // Channels of the group currently playing (0 when closed).
-    [[nodiscard]] int PlayingCount(AudioGroup group) const;
+    [[nodiscard]] int PlayingCount(int group) const;
 
-    static constexpr int EffectChannels = 16;
-    static constexpr int EnvironmentChannels = 2;
-    // Base loudness of an effect at volume scale 1, so that the larger scales the game uses still rise.
-    static constexpr float EffectsBaseVolume = 0.33f;
+    static constexpr int ChannelsPerGroup = 8;
+    // Loudness at gain 1, leaving room for the larger volume scales the game uses.
+    static constexpr float Headroom = 0.33f;
 
   private:
-    [[nodiscard]] static std::size_t GroupIndex(AudioGroup group) { return static_cast<std::size_t>(group); }
+    struct Group
+    {
+        bool used = false;
+        bool muted = false;
+        float volume = 1.0f;
+    };
     [[nodiscard]] bool TryOpen();
-    [[nodiscard]] int FirstChannel(AudioGroup group) const;
-    [[nodiscard]] int ChannelCount(AudioGroup group) const;
+    [[nodiscard]] bool Known(int group) const;
+    [[nodiscard]] static int OwnChannel(int group) { return group * ChannelsPerGroup; }
+    // Mixer group tag of the group's one-shot channels.
+    [[nodiscard]] static int OneShotTag(int group) { return group * 2; }
     void ApplyVolume(int channel);
     void Close();
 
@@ -68,7 +75,8 @@ class MixerAudio
     bool _attempted = false;
     std::string _driver;
     std::map<std::string, Mix_Chunk*> _clips;
-    std::array<bool, 2> _muted{false, false};
-    std::array<int, EffectChannels + EnvironmentChannels> _channelVolume{};
+    std::vector<Group> _groups;
+    // Gain of the sound last started on each channel.
+    std::vector<float> _channelGain;
 };
 } // namespace engine

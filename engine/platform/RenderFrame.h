@@ -4,8 +4,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
-#include "engine/platform/Matrix4.h"
-#include "engine/platform/PrimitiveGeometry.h"
+#include "engine/render/Matrix4x4.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <array>
 #include <vector>
@@ -14,22 +15,16 @@ namespace engine
 {
 struct MeshInstance
 {
-    Matrix4 model;
-    Color color;
-};
-
-struct ParticleInstance
-{
-    Vector3 position;
-    float size = 0.1f;
+    Matrix4x4 model;
+    // May exceed 1 (the hit flash); the shader does not clamp before lighting.
     Color color;
 };
 
 struct RenderFrame
 {
     // camera
-    Matrix4 view;
-    Matrix4 projection;
+    Matrix4x4 view;
+    Matrix4x4 projection;
     Vector3 cameraRight = Vector3::Right();
     Vector3 cameraUp = Vector3::Up();
     Color clearColor = Color::FromRgb(0x9FD8F0);
@@ -40,10 +35,10 @@ struct RenderFrame
     Color ambientSky{0.55f, 0.58f, 0.64f, 1.0f};
     Color ambientGround{0.38f, 0.36f, 0.34f, 1.0f};
 
-    std::array<std::vector<MeshInstance>, MeshShapeCount> meshes;
+    std::array<std::vector<MeshInstance>, MeshKindCount> meshes;
     // Highlight outlines: slightly enlarged shells drawn unlit behind the object.
-    std::array<std::vector<MeshInstance>, MeshShapeCount> outlines;
-    std::vector<ParticleInstance> particles;
+    std::array<std::vector<MeshInstance>, MeshKindCount> outlines;
+    std::vector<ParticleItem> particles;
 
     void ClearInstances()
     {
@@ -65,6 +60,10 @@ struct RenderFrame
             count += list.size();
         }
         return count;
+    }
+    void Add(MeshKind kind, const Matrix4x4& model, Color color)
+    {
+        meshes[static_cast<std::size_t>(kind)].push_back({model, color});
     }
 };
 } // namespace engine

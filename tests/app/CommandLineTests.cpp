@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace
 {
 using app::CommandLine;
@@ -47,9 +49,28 @@ TEST(CommandLine, DataDirectoryHoldsTheFallbackScreenshot)
     EXPECT_FALSE(CommandLine::Parse({}).dataDirectory.empty());
 }
 
+TEST(CommandLine, DataDirectoryComesFromTheEnvironmentWithoutTheFlag)
+{
+    const char* previous = std::getenv("VELMORA_DATA_DIR");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("VELMORA_DATA_DIR", "/tmp/velmora-env", 1);
+    EXPECT_EQ(CommandLine::Parse({}).dataDirectory, "/tmp/velmora-env");
+    EXPECT_EQ(CommandLine::Parse({"--data-dir", "/tmp/flag"}).dataDirectory, "/tmp/flag");
+    if (previous != nullptr)
+    {
+        setenv("VELMORA_DATA_DIR", saved.c_str(), 1);
+    }
+    else
+    {
+        unsetenv("VELMORA_DATA_DIR");
+    }
+}
+
 TEST(CommandLine, HelpIsRecognised)
 {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).showHelp);
+    EXPECT_TRUE(CommandLine::Parse({"--demo", "--frames", "3"}).demo);
+    EXPECT_FALSE(CommandLine::Parse({}).demo);
     EXPECT_NE(std::string(CommandLine::HelpText()).find("--data-dir DIR"), std::string::npos);
 }
 

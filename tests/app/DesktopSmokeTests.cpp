@@ -91,7 +91,7 @@ double Share(const engine::Picture& picture, double x0, double y0, double x1, do
 TEST_F(DesktopSmokeTest, DemoSceneRendersOffscreenToAScreenshot)
 {
     const fs::path shot = _directory / "shot.png";
-    const RunResult run = RunProgram("", "--frames 60 --screenshot '" + shot.string() + "' " + DataDir());
+    const RunResult run = RunProgram("", "--demo --frames 60 --screenshot '" + shot.string() + "' " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Screenshot written to " + fs::absolute(shot).string()), std::string::npos) << run.output;
     const engine::Picture picture = engine::ReadPng(shot);

@@ -7,6 +7,7 @@ if(TARGET velmora_platform AND TARGET velmora-rails)
         ${CMAKE_CURRENT_LIST_DIR}/platform/GlRendererTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform/InterfaceDrawerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform/MixerAudioTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/platform/SceneGathererTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform/SdlInputFeederTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform/SoundSynthTests.cpp
         ${PROJECT_SOURCE_DIR}/app/CommandLine.cpp

@@ -13,8 +13,8 @@
 namespace
 {
 using engine::Color;
-using engine::Matrix4;
-using engine::MeshShape;
+using engine::Matrix4x4;
+using engine::MeshKind;
 using engine::Picture;
 using engine::Quaternion;
 using engine::Vector3;
@@ -61,16 +61,17 @@ class GlRendererTest : public ::testing::Test
     static engine::RenderFrame Frame()
     {
         engine::RenderFrame frame;
-        frame.view = Matrix4::View({0.0f, 0.0f, -6.0f}, Quaternion::Identity());
-        frame.projection = Matrix4::Perspective(60.0f, static_cast<float>(Width) / Height, 0.3f, 100.0f);
+        // World to GL eye space for a camera at z = -6 with no rotation: move, then mirror z.
+        frame.view = Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) *
+                     Matrix4x4::TRS({0.0f, 0.0f, 6.0f}, Quaternion::Identity(), Vector3::One());
+        frame.projection = Matrix4x4::Perspective(60.0f, static_cast<float>(Width) / Height, 0.3f, 100.0f);
         frame.clearColor = Color::FromRgb(0x000000);
         frame.lightDirection = Vector3{0.0f, 0.0f, -1.0f};
         return frame;
     }
     static void AddCube(engine::RenderFrame& frame, Vector3 position, Color color, float size = 1.0f)
     {
-        frame.meshes[static_cast<std::size_t>(MeshShape::Cube)].push_back(
-            {Matrix4::Trs(position, Quaternion::Identity(), Vector3::One() * size), color});
+        frame.Add(MeshKind::Cube, Matrix4x4::TRS(position, Quaternion::Identity(), Vector3::One() * size), color);
     }
     static Picture Render(const engine::RenderFrame& frame)
     {
@@ -104,7 +105,7 @@ TEST_F(GlRendererTest, ThousandsOfCubesCostOneDrawCallPerMesh)
         AddCube(frame, {static_cast<float>(i % 64) * 0.1f - 3.2f, static_cast<float>(i / 64) * 0.1f - 3.2f, 4.0f},
                 Color::FromRgb(0x40A040), 0.08f);
     }
-    frame.meshes[static_cast<std::size_t>(MeshShape::Sphere)].push_back({Matrix4::Identity(), Color::White()});
+    frame.Add(MeshKind::Sphere, Matrix4x4::Identity(), Color::White());
     (void)Render(frame);
     EXPECT_EQ(renderer->LastDrawCalls(), 2);
 }
@@ -125,8 +126,8 @@ TEST_F(GlRendererTest, OutlineShowsAsARimAroundTheObject)
 {
     engine::RenderFrame frame = Frame();
     AddCube(frame, Vector3::Zero(), Color::FromRgb(0x2040E0));
-    frame.outlines[static_cast<std::size_t>(MeshShape::Cube)].push_back(
-        {Matrix4::Trs(Vector3::Zero(), Quaternion::Identity(), Vector3::One() * 1.3f), Color::FromRgb(0xFFFF00)});
+    frame.outlines[static_cast<std::size_t>(MeshKind::Cube)].push_back(
+        {Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), Vector3::One() * 1.3f), Color::FromRgb(0xFFFF00)});
     const Picture picture = Render(frame);
     // The cube spans about +-20 pixels around the centre at this distance; the rim lies just outside it.
     const Rgb inside = At(picture, Width / 2, Height / 2);

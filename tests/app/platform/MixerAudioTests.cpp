@@ -1,8 +1,10 @@
-// The mixer output through SDL's disk driver, which writes the real mixed samples to a file: effects and the
-// environment track are heard, muting a group silences it alone, and a missing clip plays nothing.
+// The mixer output and the world's backend over it, through SDL's disk driver, which writes the real mixed
+// samples to a file: effects and the environment track are heard, each source in a group of its own, muting one
+// source silences it alone, and a missing clip plays nothing.
 
+#include "engine/audio/ClipLibrary.h"
 #include "engine/platform/MixerAudio.h"
-#include "engine/platform/SoundSynth.h"
+#include "engine/platform/MixerAudioBackend.h"
 #include "tests/support/LogCapture.h"
 
 #include <SDL.h>
@@ -17,8 +19,12 @@
 
 namespace
 {
-using engine::AudioGroup;
+using engine::AudioSourceState;
+using engine::ClipLibrary;
 using engine::MixerAudio;
+
+constexpr engine::AudioSourceId Effects = 101;
+constexpr engine::AudioSourceId Environment = 102;
 
 class MixerAudioTest : public ::testing::Test
 {
@@ -36,11 +42,7 @@ class MixerAudioTest : public ::testing::Test
         _audio->Open();
         ASSERT_TRUE(_audio->IsOpen());
         ASSERT_EQ(_audio->DriverName(), "disk");
-        for (const char* name : {"coin", "environment"})
-        {
-            const engine::SynthesisedClip clip = engine::SoundSynth::Synthesise(name);
-            ASSERT_TRUE(_audio->LoadClip(name, engine::SoundSynth::EncodeWav(clip.samples)));
-        }
+        _backend = std::make_unique<engine::MixerAudioBackend>(*_audio);
     }
     void TearDown() override
     {
@@ -55,6 +57,7 @@ class MixerAudioTest : public ::testing::Test
     int CloseAndMeasure()
     {
         SDL_Delay(250);
+        _backend.reset();
         _audio.reset();
         std::ifstream in(_file, std::ios::binary);
         const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -70,39 +73,62 @@ class MixerAudioTest : public ::testing::Test
 
     std::filesystem::path _file;
     std::unique_ptr<MixerAudio> _audio;
+    std::unique_ptr<engine::MixerAudioBackend> _backend;
 };
 
 TEST_F(MixerAudioTest, OneShotIsHeard)
 {
-    _audio->PlayOneShot(AudioGroup::Effects, "coin", 1.0f);
-    EXPECT_EQ(_audio->PlayingCount(AudioGroup::Effects), 1);
+    _backend->PlayOneShot(Effects, {}, ClipLibrary::Get("coin"), 1.0f);
+    EXPECT_EQ(_audio->PlayingCount(_backend->GroupOf(Effects)), 1);
     EXPECT_GT(CloseAndMeasure(), 1000);
 }
 
-TEST_F(MixerAudioTest, OneShotsOverlap)
+TEST_F(MixerAudioTest, OneShotsOverlapAndEachSourceHasItsOwnGroup)
 {
-    _audio->PlayOneShot(AudioGroup::Effects, "coin", 1.0f);
-    _audio->PlayOneShot(AudioGroup::Effects, "coin", 3.0f);
-    EXPECT_EQ(_audio->PlayingCount(AudioGroup::Effects), 2);
+    // Made (and converted) first: the coin is short enough to end while the long track is synthesised.
+    const engine::AudioClipPtr coin = ClipLibrary::Get("coin");
+    const engine::AudioClipPtr track = ClipLibrary::Get("environment");
+    _backend->Play(Environment, {1.0f, false, true, "Environment"}, track);
+    _backend->PlayOneShot(Effects, {}, coin, 1.0f);
+    _backend->PlayOneShot(Effects, {}, coin, 3.0f);
+    const int effects = _backend->GroupOf(Effects);
+    const int environment = _backend->GroupOf(Environment);
+    ASSERT_NE(effects, environment);
+    EXPECT_EQ(_audio->PlayingCount(effects), 2);
+    EXPECT_EQ(_audio->PlayingCount(environment), 1);
+
+    _backend->Stop(Effects);
+    EXPECT_EQ(_audio->PlayingCount(effects), 0);
+    EXPECT_EQ(_audio->PlayingCount(environment), 1);
+    _backend->ReleaseSource(Environment);
+    EXPECT_EQ(_audio->PlayingCount(environment), 0);
+    EXPECT_EQ(_backend->GroupOf(Environment), -1);
 }
 
 TEST_F(MixerAudioTest, MutedEffectsAreSilentWhileTheEnvironmentPlaysOn)
 {
-    _audio->SetMuted(AudioGroup::Effects, true);
-    _audio->PlayOneShot(AudioGroup::Effects, "coin", 3.0f);
+    const AudioSourceState muted{1.0f, true, false, "Effects"};
+    _backend->PlayOneShot(Effects, muted, ClipLibrary::Get("coin"), 3.0f);
     EXPECT_EQ(CloseAndMeasure(), 0);
 
     ASSERT_NO_FATAL_FAILURE(SetUp());
-    _audio->SetMuted(AudioGroup::Effects, true);
-    _audio->PlayLoop(AudioGroup::Environment, "environment", 1.0f);
-    EXPECT_EQ(_audio->PlayingCount(AudioGroup::Environment), 1);
+    _backend->PlayOneShot(Effects, muted, ClipLibrary::Get("coin"), 3.0f);
+    _backend->Play(Environment, {1.0f, false, true, "Environment"}, ClipLibrary::Get("environment"));
     EXPECT_GT(CloseAndMeasure(), 500);
+
+    // Muting a source that already plays silences it at once.
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    _backend->Play(Environment, {1.0f, false, true, "Environment"}, ClipLibrary::Get("environment"));
+    _backend->UpdateSource(Environment, {1.0f, true, true, "Environment"});
+    EXPECT_EQ(CloseAndMeasure(), 0);
 }
 
-TEST_F(MixerAudioTest, UnknownClipPlaysNothing)
+TEST_F(MixerAudioTest, MissingClipPlaysNothing)
 {
-    _audio->PlayOneShot(AudioGroup::Effects, "thunder", 1.0f);
-    EXPECT_EQ(_audio->PlayingCount(AudioGroup::Effects), 0);
+    testing_support::LogCapture log;
+    _backend->PlayOneShot(Effects, {}, ClipLibrary::Get("thunder"), 1.0f);
+    EXPECT_EQ(_audio->PlayingCount(_backend->GroupOf(Effects)), 0);
+    EXPECT_EQ(log.Count("No sound clip named 'thunder'."), 1);
 }
 
 TEST(MixerAudioFallback, WithoutAnyDriverEveryCallIsANoOpAndSaysSoOnce)
@@ -116,8 +142,9 @@ TEST(MixerAudioFallback, WithoutAnyDriverEveryCallIsANoOpAndSaysSoOnce)
     EXPECT_TRUE(audio.IsOpen());
     EXPECT_EQ(audio.DriverName(), "dummy");
     EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0);
-    audio.PlayOneShot(AudioGroup::Effects, "coin", 1.0f);
-    audio.SetMuted(AudioGroup::Environment, true);
-    EXPECT_TRUE(audio.IsMuted(AudioGroup::Environment));
+    engine::MixerAudioBackend backend(audio);
+    backend.PlayOneShot(Effects, {}, ClipLibrary::Get("coin"), 1.0f);
+    backend.UpdateSource(Environment, {1.0f, true, false, "Environment"});
+    EXPECT_TRUE(audio.IsMuted(backend.GroupOf(Environment)));
 }
 } // namespace

@@ -1,7 +1,8 @@
 // The synthesised clips: every name the game uses gives a sound, the environment track loops without a
 // click, and the WAV image is one the mixer can read.
 
-#include "engine/platform/SoundSynth.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SoundSynth.h"
 
 #include <gtest/gtest.h>
 
@@ -67,5 +68,19 @@ TEST(SoundSynth, WavImageHasAPcmHeaderAndAllSamples)
     EXPECT_EQ(read32(24), 22050u);
     EXPECT_EQ(read32(40), 8u);
     EXPECT_EQ(static_cast<std::int16_t>(wav[44 + 4] | wav[44 + 5] << 8), -1000);
+}
+TEST(ClipLibrary, EveryNameGivesOneSharedMonoClip)
+{
+    for (const std::string& name : engine::ClipLibrary::Names())
+    {
+        const engine::AudioClipPtr clip = engine::ClipLibrary::Get(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->Name(), name);
+        EXPECT_EQ(clip->Channels(), 1);
+        EXPECT_EQ(clip->SampleRate(), SoundSynth::SampleRate);
+        EXPECT_GT(clip->Length(), 0.05) << name;
+        EXPECT_EQ(engine::ClipLibrary::Get(name), clip) << "made once";
+    }
+    EXPECT_EQ(engine::ClipLibrary::Names().size(), 8u);
 }
 } // namespace

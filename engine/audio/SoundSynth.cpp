@@ -1,4 +1,4 @@
-#include "engine/platform/SoundSynth.h"
+#include "engine/audio/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +160,7 @@ SynthesisedClip SoundSynth::Synthesise(const std::string& name)
     return clip;
 }
 
-std::vector<std::uint8_t> SoundSynth::EncodeWav(const std::vector<std::int16_t>& samples, int sampleRate)
+std::vector<std::uint8_t> SoundSynth::EncodeWav(std::span<const std::int16_t> samples, int sampleRate, int channels)
 {
     std::vector<std::uint8_t> out;
     const auto put32 = [&](std::uint32_t v) {
@@ -182,10 +182,10 @@ std::vector<std::uint8_t> SoundSynth::EncodeWav(const std::vector<std::int16_t>&
     tag("fmt ");
     put32(16);
     put16(1); // PCM
-    put16(1); // mono
+    put16(static_cast<std::uint16_t>(channels));
     put32(static_cast<std::uint32_t>(sampleRate));
-    put32(static_cast<std::uint32_t>(sampleRate) * 2);
-    put16(2);
+    put32(static_cast<std::uint32_t>(sampleRate * channels) * 2);
+    put16(static_cast<std::uint16_t>(channels * 2));
     put16(16);
     tag("data");
     put32(dataBytes);

@@ -1,8 +1,9 @@
 #pragma once
 // The game's sound effects and its environment track, synthesised at start-up so that nothing is downloaded.
-// Mono 16-bit samples; EncodeWav wraps them in a RIFF/WAVE file image for the mixer.
+// Mono 16-bit samples; EncodeWav wraps samples in a RIFF/WAVE file image. Game code reaches them through ClipLibrary.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class SoundSynth
     [[nodiscard]] static std::vector<std::string> ClipNames();
     // An unknown name gives an empty clip.
     [[nodiscard]] static SynthesisedClip Synthesise(const std::string& name);
-    [[nodiscard]] static std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples,
-                                                             int sampleRate = SampleRate);
+    // Interleaved samples of the given channel count.
+    [[nodiscard]] static std::vector<std::uint8_t> EncodeWav(std::span<const std::int16_t> samples,
+                                                             int sampleRate = SampleRate, int channels = 1);
 };
 } // namespace engine
