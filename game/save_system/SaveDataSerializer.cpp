@@ -1,8 +1,9 @@
 #include "game/save_system/SaveDataSerializer.h"
 
+#include "game/foundation/SaturatingMath.h"
+
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <limits>
 
 namespace Velmora
@@ -137,7 +138,7 @@ class Reader
         }
         if (value->is_number_integer() && !value->is_number_unsigned())
         {
-            out = SaturateInt(value->get<std::int64_t>());
+            out = SaturateToInt(value->get<std::int64_t>());
         }
         else if (value->is_number_unsigned())
         {
@@ -147,7 +148,7 @@ class Reader
         }
         else if (value->is_number_float())
         {
-            out = SaturateFloat(value->get<double>());
+            out = SaturatingFloatToInt(value->get<double>());
         }
         else
         {
@@ -265,36 +266,6 @@ class Reader
     }
 
   private:
-    static int SaturateInt(std::int64_t value)
-    {
-        if (value > std::numeric_limits<int>::max())
-        {
-            return std::numeric_limits<int>::max();
-        }
-        if (value < std::numeric_limits<int>::min())
-        {
-            return std::numeric_limits<int>::min();
-        }
-        return static_cast<int>(value);
-    }
-
-    static int SaturateFloat(double value)
-    {
-        if (std::isnan(value))
-        {
-            return 0;
-        }
-        if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        {
-            return std::numeric_limits<int>::max();
-        }
-        if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        {
-            return std::numeric_limits<int>::min();
-        }
-        return static_cast<int>(value);
-    }
-
     Keys _key;
     bool _ok = true;
 };
