@@ -1,4 +1,6 @@
 #include "content/LaunchInterface.h"
+#include "content/LaunchScene.h"
+#include "content/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -28,15 +30,13 @@ struct LaunchWorld
 
     LaunchWorld()
     {
-        world->RegisterScene(0, "Launch", [](engine::World& w) {
-            LaunchInterface::BuildFader(w);
-            LaunchInterface::BuildLoadingScreen(w);
-        });
+        content::RegisterScenes(world.World());
+        // A stand-in for the first level of a new game that counts its builds.
         world->RegisterScene(2, "Level_2", [this](engine::World& w) {
             ++levelBuilds;
             w.CreateGameObject("LevelRoot");
         });
-        world.LoadAndStep(0);
+        world.LoadAndStep(content::LaunchScene::BuildIndex);
     }
 
     [[nodiscard]] engine::Image* FadeImage() const
@@ -110,5 +110,6 @@ TEST(LaunchInterface, BootFillsTheBarThenFadesIntoTheFirstLevel)
     ASSERT_NE(launch.FadeImage(), nullptr);
     EXPECT_EQ(launch.FadeImage()->color.a, 0.0f);
     EXPECT_EQ(launch.TouchedAtCentre(), nullptr);
+    EXPECT_TRUE(launch.world.Log().Lines().empty());
 }
 } // namespace
