@@ -1,0 +1,31 @@
+#pragma once
+// The occupant of a rail cell: holds the dropped pieces lying on it and takes part in the track's growth.
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "game/grid/BaseEntity.h"
+
+namespace Velmora
+{
+class RailEntity : public BaseEntity
+{
+  public:
+    static constexpr int MaxRetryCount = 10;
+
+    void OnRemove() override;
+    void OnAdd() override {}
+    void Init(bool /*isRuntime*/) {}
+
+    // Number of pieces lying on the rail (the holder's child count).
+    [[nodiscard]] int ReturnDroppedResourceCount() const;
+    [[nodiscard]] bool IsReadyForBeingInner() const { return _isReadyForBeingInner; }
+    [[nodiscard]] engine::Transform* DroppedResourcesParent() const { return _droppedResourcesParent.Get(); }
+    void SetDroppedResourcesParent(engine::Transform* holder) { _droppedResourcesParent = holder; }
+
+    int railCounter = 0;
+
+  protected:
+    engine::Ref<engine::Transform> _droppedResourcesParent;
+    bool _isReadyForBeingInner = false;
+};
+} // namespace Velmora
