@@ -1,0 +1,27 @@
+#include "game/foundation/PoolManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace Velmora
+{
+void PoolManager::Awake()
+{
+    Singleton<PoolManager>::Awake();
+    if (Instance() != this)
+    {
+        return;
+    }
+    GetWorld().DontDestroyOnLoad(&GetGameObject());
+    if (!poolsParent)
+    {
+        engine::Log::Warning("[PoolManager] 'poolsParent' transform not assigned in inspector.");
+        engine::GameObject* pools = GetWorld().CreateGameObject("Pools");
+        pools->GetTransform().SetParent(&GetTransform(), true);
+        poolsParent = &pools->GetTransform();
+    }
+    CreatePool("DroppedResource", droppedResourceTemplate, 800, 1500);
+    CreatePool("HitVFX", hitVFXTemplate, 20, 40);
+    CreatePool("DestroyVFX", destroyVFXTemplate, 20, 40);
+}
+} // namespace Velmora

@@ -1,0 +1,181 @@
+#include "game/save_system/SaveDataSerializer.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Velmora::BaseStack;
+using Velmora::GridCellData;
+using Velmora::KeyNaming;
+using Velmora::LevelGridData;
+using Velmora::SaveData;
+using Velmora::SaveDataSerializer;
+using Status = SaveDataSerializer::ReadStatus;
+
+SaveData NewGame()
+{
+    return SaveData::Create(100, 2, 1200, 200, 16);
+}
+
+TEST(SaveDataSerializer, NewGameTextHasTheThirteenKeysInOrder)
+{
+    EXPECT_EQ(SaveDataSerializer::WriteSave(NewGame()),
+              R"({"current_gold":100,"current_level_resources":1200,)"
+              R"("gold_stack":{"current_stack_size":16,"max_stack_size":-1},"current_gems":0,)"
+              R"("speed_upgrade_level":1,"capacity_upgrade_level":1,"bought_wagon_count":1,"current_level":2,)"
+              R"("tutorial_step":0,"unlocked_wagon_level":1,"is_tutorial_finished":false,)"
+              R"("resources_stack":{"current_stack_size":0,"max_stack_size":200},)"
+              R"("unit_wagons":[{"level":1,"position":2}]})");
+}
+
+TEST(SaveDataSerializer, NextLevelRecordCarriesGemsAndStep)
+{
+    const SaveData next = SaveData::Create(100, 3, 1400, 200, 16, 5, 4);
+    EXPECT_EQ(next.CurrentGems, 5);
+    EXPECT_EQ(next.TutorialStep, 4);
+    EXPECT_TRUE(next.IsTutorialFinished);
+    EXPECT_EQ(*next.ResourcesStack, (BaseStack{0, 200}));
+    EXPECT_EQ(next.CurrentLevelData, nullptr);
+}
+
+TEST(SaveDataSerializer, NoneIsLeftOutAndEmptyListsAreWritten)
+{
+    LevelGridData level;
+    level.LevelId = 2;
+    level.Width = 1;
+    level.Height = 3;
+    level.InitialState = std::vector<GridCellData>{
+        GridCellData{0, 0, std::nullopt, std::nullopt},
+        GridCellData{0, 1, "Rail", std::nullopt},
+        GridCellData{0, 2, "Resource", "stone"},
+    };
+    EXPECT_EQ(SaveDataSerializer::WriteLevel(level, KeyNaming::SnakeCase),
+              R"({"level_id":2,"width":1,"height":3,"initial_state":[{"x_coordinate":0,"y_coordinate":0},)"
+              R"({"x_coordinate":0,"y_coordinate":1,"entity_type":"Rail"},)"
+              R"({"x_coordinate":0,"y_coordinate":2,"entity_type":"Resource","resource_type_id":"stone"}]})");
+    EXPECT_EQ(
+        SaveDataSerializer::WriteLevel(LevelGridData{7, 0, 0, std::vector<GridCellData>{}}, KeyNaming::MemberName),
+        R"({"LevelId":7,"Width":0,"Height":0,"InitialState":[]})");
+    EXPECT_EQ(SaveDataSerializer::WriteLevel(LevelGridData{7, 0, 0, std::nullopt}, KeyNaming::MemberName),
+              R"({"LevelId":7,"Width":0,"Height":0})");
+
+    SaveData data = NewGame();
+    data.UnitWagons = std::vector<Velmora::UnitWagonData>{};
+    EXPECT_NE(SaveDataSerializer::WriteSave(data).find(R"("unit_wagons":[])"), std::string::npos);
+}
+
+TEST(SaveDataSerializer, RoundTripKeepsEveryMemberAndNonAsciiText)
+{
+    SaveData data = SaveData::Create(12345, 3, 77, 250, 9, 5, 4);
+    data.UnitWagons->push_back({3, 3});
+    data.CurrentLevelData = std::make_shared<LevelGridData>(LevelGridData{
+        3, 2, 1, std::vector<GridCellData>{{0, 0, "Resource", "Érz-鉄-🚂"}, {1, 0, std::nullopt, std::nullopt}}});
+    const std::string text = SaveDataSerializer::WriteSave(data);
+    const auto read = SaveDataSerializer::ReadSave(text);
+    ASSERT_EQ(read.status, Status::Record);
+    EXPECT_EQ(SaveDataSerializer::WriteSave(*read.record), text);
+    EXPECT_EQ(read.record->CurrentLevelData->InitialState->at(0).ResourceTypeId, "Érz-鉄-🚂");
+    EXPECT_EQ(read.record->UnitWagons->size(), 2u);
+}
+
+TEST(SaveDataSerializer, ReadingMatchesCaseInsensitivelyAndSkipsUnknownKeys)
+{
+    const auto read = SaveDataSerializer::ReadSave(
+        R"({"CURRENT_GOLD":7,"Is_Tutorial_Finished":true,"extra":{"a":1},"gold_stack":{"current_stack_size":3}})");
+    ASSERT_EQ(read.status, Status::Record);
+    EXPECT_EQ(read.record->CurrentGold, 7);
+    EXPECT_TRUE(read.record->IsTutorialFinished);
+    EXPECT_EQ(*read.record->GoldStack, (BaseStack{3, 0}));
+    EXPECT_EQ(read.record->ResourcesStack, nullptr);
+    EXPECT_FALSE(read.record->UnitWagons.has_value());
+
+    // Member names are a different key set in the save: everything stays at its default.
+    const auto members = SaveDataSerializer::ReadSave(R"({"CurrentGold":7,"IsTutorialFinished":true})");
+    ASSERT_EQ(members.status, Status::Record);
+    EXPECT_EQ(members.record->CurrentGold, 0);
+    EXPECT_FALSE(members.record->IsTutorialFinished);
+}
+
+TEST(SaveDataSerializer, LevelFilesUseMemberNames)
+{
+    const auto level = SaveDataSerializer::ReadLevel(
+        R"({"levelid":3,"Width":2,"HEIGHT":1,"InitialState":[{"XCoordinate":1,"ycoordinate":0,"EntityType":"Rail"}]})",
+        KeyNaming::MemberName);
+    ASSERT_EQ(level.status, Status::Record);
+    EXPECT_EQ(level.record->LevelId, 3);
+    EXPECT_EQ(level.record->Height, 1);
+    ASSERT_EQ(level.record->InitialState->size(), 1u);
+    EXPECT_EQ(level.record->InitialState->at(0), (GridCellData{1, 0, "Rail", std::nullopt}));
+
+    const auto snake = SaveDataSerializer::ReadLevel(R"({"level_id":3,"width":2})", KeyNaming::MemberName);
+    ASSERT_EQ(snake.status, Status::Record);
+    EXPECT_EQ(snake.record->LevelId, 0);
+    EXPECT_EQ(snake.record->Width, 2); // "width" matches "Width" by letter case alone
+}
+
+TEST(SaveDataSerializer, UnreadableTexts)
+{
+    struct Case
+    {
+        const char* text;
+        Status status;
+    };
+    for (const Case c : {
+             Case{"null", Status::Null},
+             Case{" null ", Status::Null},
+             Case{"", Status::Invalid},
+             Case{"{", Status::Invalid},
+             Case{"[1,2]", Status::Invalid},
+             Case{"42", Status::Invalid},
+             Case{R"({"current_gold":"many"})", Status::Invalid},
+             Case{R"({"is_tutorial_finished":1})", Status::Invalid},
+             Case{R"({"gold_stack":[]})", Status::Invalid},
+             Case{R"({"unit_wagons":[1]})", Status::Invalid},
+             Case{R"({"current_level_data":{"initial_state":[{"entity_type":5}]}})", Status::Invalid},
+         })
+    {
+        EXPECT_EQ(SaveDataSerializer::ReadSave(c.text).status, c.status) << c.text;
+    }
+}
+
+TEST(SaveDataSerializer, NumbersOutsideTheIntRangeSaturate)
+{
+    const auto read = SaveDataSerializer::ReadSave(
+        R"({"current_gold":99999999999,"current_gems":-99999999999,"tutorial_step":3.9,"current_level":1e300})");
+    ASSERT_EQ(read.status, Status::Record);
+    EXPECT_EQ(read.record->CurrentGold, std::numeric_limits<int>::max());
+    EXPECT_EQ(read.record->CurrentGems, std::numeric_limits<int>::min());
+    EXPECT_EQ(read.record->TutorialStep, 3);
+    EXPECT_EQ(read.record->CurrentLevel, std::numeric_limits<int>::max());
+}
+
+TEST(SaveDataSerializer, SnakeCaseOfMemberNames)
+{
+    for (const auto& [member, key] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CurrentGold", "current_gold"},
+             {"XCoordinate", "x_coordinate"},
+             {"LevelId", "level_id"},
+             {"IsTutorialFinished", "is_tutorial_finished"},
+             {"UIState", "ui_state"},
+             {"Level", "level"},
+         })
+    {
+        EXPECT_EQ(SaveDataSerializer::SnakeCase(member), key);
+    }
+}
+
+TEST(BaseStack, IsStackFull)
+{
+    struct Case
+    {
+        int size;
+        int max;
+        bool full;
+    };
+    for (const Case c :
+         {Case{1000, -1, false}, Case{0, 0, false}, Case{199, 200, false}, Case{200, 200, true}, Case{201, 200, true}})
+    {
+        EXPECT_EQ((BaseStack{c.size, c.max}).IsStackFull(), c.full) << c.size << "/" << c.max;
+    }
+}
+} // namespace
