@@ -22,7 +22,7 @@ bool GameManager::IsTutorialFinished() const
 float GameManager::GetTrainSpeed() const
 {
     const SaveDataManager* save = SaveDataManager::Instance();
-    const int speedLevel = save != nullptr ? save->SpeedUpgradeLevel() : 1;
+    const int speedLevel = save != nullptr ? save->CurrentSpeedUpgradeLevel() : 1;
     float base = GameConstants::BaseTrainSpeed;
     if (speedLevel >= 2)
     {

@@ -9,6 +9,7 @@
 #include "game/grid/SellHouse.h"
 #include "game/grid/UpgradeHouse.h"
 #include "game/save_system/SaveDataManager.h"
+#include "game/save_system/SaveDataSerializer.h"
 
 #include <algorithm>
 #include <limits>
@@ -61,7 +62,7 @@ std::optional<LevelGridData> GridManager::GetLevelState(int levelNumber) const
 {
     if (SaveDataManager* save = SaveDataManager::Instance())
     {
-        const std::optional<LevelGridData>& snapshot = save->CurrentLevelData();
+        const auto& snapshot = save->CurrentLevelData();
         if (snapshot.has_value() && snapshot->LevelId == levelNumber)
         {
             LevelGridData repaired = *snapshot;
@@ -75,12 +76,16 @@ std::optional<LevelGridData> GridManager::GetLevelState(int levelNumber) const
     {
         return std::nullopt;
     }
-    return LevelGridData::FromLevelFileJson(*text);
+    return SaveDataSerializer::ReadLevel(*text, KeyNaming::MemberName).record;
 }
 
 bool GridManager::HasRailsOnLayer(const LevelGridData& levelData, int layer) const
 {
-    for (const GridCellData& cell : levelData.InitialState)
+    if (!levelData.InitialState.has_value())
+    {
+        return false;
+    }
+    for (const GridCellData& cell : *levelData.InitialState)
     {
         if (cell.EntityType.has_value() && *cell.EntityType == RailType &&
             RingOf(cell.XCoordinate, cell.YCoordinate, levelData.Width, levelData.Height) == layer)
@@ -370,7 +375,8 @@ LevelGridData GridManager::GetCurrentLevelGridData() const
     data.LevelId = GetWorld().ActiveSceneBuildIndex();
     data.Width = gridWidth;
     data.Height = gridHeight;
-    data.InitialState.reserve(_gridArray.size());
+    data.InitialState.emplace();
+    data.InitialState->reserve(_gridArray.size());
     for (int y = 0; y < gridHeight; ++y)
     {
         for (int x = 0; x < gridWidth; ++x)
@@ -409,7 +415,7 @@ LevelGridData GridManager::GetCurrentLevelGridData() const
                     cell.EntityType = SellHouseType;
                 }
             }
-            data.InitialState.push_back(std::move(cell));
+            data.InitialState->push_back(std::move(cell));
         }
     }
     return data;

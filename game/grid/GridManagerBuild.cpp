@@ -104,7 +104,8 @@ int GridManager::InitializeLevel(int levelNumber)
     InitGrid();
 
     int blocks = 0;
-    for (const GridCellData& record : data->InitialState)
+    const std::vector<GridCellData> noCells;
+    for (const GridCellData& record : data->InitialState.has_value() ? *data->InitialState : noCells)
     {
         BaseGrid* cell = CellAt(record.XCoordinate, record.YCoordinate);
         if (cell == nullptr)
