@@ -1,0 +1,148 @@
+#include "engine/storage/Crypto.h"
+
+#include <nettle/cbc.h>
+#include <nettle/des.h>
+#include <nettle/pbkdf2.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/random.h>
+
+namespace engine
+{
+namespace
+{
+constexpr std::string_view BadKeyLength = "The DES key must be 8 bytes long.";
+constexpr std::string_view BadIvLength = "The DES IV must be 8 bytes long.";
+constexpr std::string_view WeakKey = "The DES key is a known weak key.";
+constexpr std::string_view BadCipherLength = "The ciphertext is empty or not a whole number of 8-byte blocks.";
+constexpr std::string_view BadPadding = "The padding of the deciphered data is invalid.";
+constexpr std::string_view BadIterations = "PBKDF2 needs at least one iteration.";
+constexpr std::string_view BadLength = "PBKDF2 needs an output length of at least one byte.";
+constexpr std::string_view RandomFailed = "The secure random source failed.";
+
+// Sets up the key schedule, refusing bad lengths and weak keys. Returns an error text or an empty view.
+std::string_view PrepareKey(des_ctx& context, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv)
+{
+    if (key.size() != Crypto::DesKeySize)
+    {
+        return BadKeyLength;
+    }
+    if (iv.size() != Crypto::DesBlockSize)
+    {
+        return BadIvLength;
+    }
+    // Nettle ignores the parity bits and reports weak keys by returning 0.
+    if (des_set_key(&context, key.data()) == 0)
+    {
+        return WeakKey;
+    }
+    return {};
+}
+} // namespace
+
+CryptoResult Crypto::DesCbcEncrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                   std::span<const std::uint8_t> plain)
+{
+    des_ctx context{};
+    if (const std::string_view error = PrepareKey(context, key, iv); !error.empty())
+    {
+        return {{}, error};
+    }
+    const std::size_t padding = DesBlockSize - plain.size() % DesBlockSize;
+    CryptoResult result;
+    result.bytes.resize(plain.size() + padding);
+    if (!plain.empty())
+    {
+        std::memcpy(result.bytes.data(), plain.data(), plain.size());
+    }
+    std::memset(result.bytes.data() + plain.size(), static_cast<int>(padding), padding);
+    std::uint8_t chain[DesBlockSize];
+    std::memcpy(chain, iv.data(), DesBlockSize);
+    cbc_encrypt(&context, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DesBlockSize, chain, result.bytes.size(),
+                result.bytes.data(), result.bytes.data());
+    return result;
+}
+
+CryptoResult Crypto::DesCbcDecrypt(std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv,
+                                   std::span<const std::uint8_t> cipher)
+{
+    des_ctx context{};
+    if (const std::string_view error = PrepareKey(context, key, iv); !error.empty())
+    {
+        return {{}, error};
+    }
+    if (cipher.empty() || cipher.size() % DesBlockSize != 0)
+    {
+        return {{}, BadCipherLength};
+    }
+    CryptoResult result;
+    result.bytes.assign(cipher.begin(), cipher.end());
+    std::uint8_t chain[DesBlockSize];
+    std::memcpy(chain, iv.data(), DesBlockSize);
+    cbc_decrypt(&context, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DesBlockSize, chain, result.bytes.size(),
+                result.bytes.data(), result.bytes.data());
+    // PKCS#7: the last byte n is in 1..8 and the last n bytes all equal n.
+    const std::uint8_t padding = result.bytes.back();
+    bool valid = padding >= 1 && padding <= DesBlockSize;
+    for (std::size_t i = 0; valid && i < padding; ++i)
+    {
+        valid = result.bytes[result.bytes.size() - 1 - i] == padding;
+    }
+    if (!valid)
+    {
+        return {{}, BadPadding};
+    }
+    result.bytes.resize(result.bytes.size() - padding);
+    return result;
+}
+
+CryptoResult Crypto::Pbkdf2HmacSha1(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
+                                    unsigned iterations, std::size_t length)
+{
+    if (iterations == 0)
+    {
+        return {{}, BadIterations};
+    }
+    if (length == 0)
+    {
+        return {{}, BadLength};
+    }
+    CryptoResult result;
+    result.bytes.resize(length);
+    pbkdf2_hmac_sha1(password.size(), password.data(), iterations, salt.size(), salt.data(), length,
+                     result.bytes.data());
+    return result;
+}
+
+CryptoResult Crypto::SecureRandomBytes(std::size_t count)
+{
+    CryptoResult result;
+    result.bytes.resize(count);
+    if (!FillSecureRandom(result.bytes))
+    {
+        return {{}, RandomFailed};
+    }
+    return result;
+}
+
+bool Crypto::FillSecureRandom(std::span<std::uint8_t> buffer)
+{
+    std::size_t filled = 0;
+    while (filled < buffer.size())
+    {
+        const ssize_t got = getrandom(buffer.data() + filled, buffer.size() - filled, 0);
+        if (got < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return false;
+        }
+        // A signal can cut a large request short; carry on from where it stopped.
+        filled += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+} // namespace engine
