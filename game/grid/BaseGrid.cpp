@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
@@ -261,6 +262,44 @@ bool BaseGrid::HasAtLeastTwoResourceIn4Neighbors() const
         }
     }
     return false;
+}
+
+void BaseGrid::SetAsInnerGrid(bool playAnimation)
+{
+    _isInnerGrid = true;
+    engine::Transform* model = _model.Get();
+    if (model != nullptr)
+    {
+        model->GetGameObject().SetActive(true);
+    }
+    if (!playAnimation || model == nullptr)
+    {
+        return;
+    }
+    model->SetLocalScale(engine::Vector3::Zero());
+    engine::Tweens::LocalScale(*model, engine::Vector3::One(), 0.3f)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([self = engine::Ref<BaseGrid>(this)] {
+            BaseGrid* cell = self.Get();
+            if (cell == nullptr)
+            {
+                return;
+            }
+            const engine::Ref<BaseEntity> house = cell->GetHouseOn4Neighbors();
+            if (house.Get() != nullptr)
+            {
+                engine::Tweens::DelayedCall(
+                    0.5f,
+                    [self, house] {
+                        if (BaseGrid* later = self.Get())
+                        {
+                            later->HandleNeighborEntities(house.Get());
+                        }
+                    },
+                    true)
+                    .SetTarget(cell);
+            }
+        });
 }
 
 void BaseGrid::HandleNeighborEntities(BaseEntity* house)

@@ -5,6 +5,11 @@
 #include "engine/core/Transform.h"
 #include "game/grid/BaseEntity.h"
 
+namespace engine
+{
+class GameObject;
+}
+
 namespace Velmora
 {
 class RailEntity : public BaseEntity
@@ -16,6 +21,8 @@ class RailEntity : public BaseEntity
     void OnAdd() override {}
     void Init(bool /*isRuntime*/) {}
 
+    // A dropped piece lands on this rail: it joins the holder and jumps onto the rail at a slightly random spot.
+    void MoveDroppedResourceToRail(engine::GameObject* resource);
     // Number of pieces lying on the rail (the holder's child count).
     [[nodiscard]] int ReturnDroppedResourceCount() const;
     [[nodiscard]] bool IsReadyForBeingInner() const { return _isReadyForBeingInner; }

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/tween/Tweens.h"
 #include "game/economy/GameManager.h"
 #include "game/foundation/GameConstants.h"
@@ -102,10 +104,12 @@ void TrainGridMovement::StopMovement(std::optional<float> customDecelerationTime
 void TrainGridMovement::FindCurrentGrid()
 {
     const engine::Vector3 origin = GetTransform().Position() + engine::Vector3::Up();
-    const std::optional<engine::RaycastHit> hit = engine::Physics::Raycast({origin, engine::Vector3::Down()});
-    BaseGrid* cell = hit.has_value() && hit->collider != nullptr
-                         ? hit->collider->GetGameObject().GetComponentInParent<BaseGrid>()
-                         : nullptr;
+    engine::RaycastHit hit;
+    BaseGrid* cell = nullptr;
+    if (engine::Physics::Raycast(origin, engine::Vector3::Down(), hit) && hit.collider != nullptr)
+    {
+        cell = hit.collider->GetGameObject().GetComponentInParent<BaseGrid>();
+    }
     if (cell == nullptr)
     {
         // Without a cell under the locomotive there is nothing to drive to: stand still.
