@@ -1,2 +1,4 @@
 list(APPEND CONTENT_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LaunchScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Scenes.cpp
 )

@@ -1,3 +1,4 @@
 list(APPEND ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QueuedInputSource.cpp
 )

@@ -1,16 +1,81 @@
 #pragma once
-// The interface toolkit's per-world state. (Filled in by the interface module.)
+// The interface toolkit's per-world state, owned by the World: lays out every canvas for the current screen,
+// keeps the draw order, hit-tests touches and delivers presses and clicks to controls and taps to scene objects.
+//
+// Layout: each root canvas and the rectangles below it are placed from their anchors for the current screen
+// size (an overlay canvas covers the screen, scaled by its CanvasScaler); the computed corners, visibility and
+// effective alpha of every element are plain state for the renderer. It runs in the input phase before touches
+// are tested and again before rendering, and on demand through RefreshLayout.
+//
+// Order: world-space canvases lie below overlay canvases; within each, higher sorting order is on top, ties go
+// by the root canvas's creation and then by hierarchy order (later siblings and children on top of earlier ones).
+//
+// Taps: a finger going down hits the topmost element that catches touches; that element's control (on its
+// object or its nearest parent) is pressed if it is interactable; the finger coming up over the same control
+// clicks it, if it is still interactable. A finger that goes down over no element and over a scene object with
+// an ITapHandler taps that object when it comes up over it again.
+
+#include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+#include "engine/ui/PointerInfo.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine
 {
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
 class Input;
+class Selectable;
+class Transform;
+class World;
 
 class UISystem
 {
   public:
+    // Returns the scene object under a screen point (the first collider hit by a ray from the main camera), or
+    // nullptr. The physics layer or the program sets it; without one, scene objects get no taps.
+    using ScenePicker = std::function<GameObject*(Vector2 screenPoint)>;
+
     // After input: delivers taps to the interface.
     void ProcessInput(Input& input);
     // Before rendering: lays out canvases for the current screen size.
     void Layout();
+    // Lays out at once, for code that reads positions of elements it has just moved.
+    void RefreshLayout();
+
+    // The test for a finger: true when its point lies over an element that catches touches, or over a scene
+    // object with a tap handler. False for a finger not on the screen.
+    [[nodiscard]] bool IsPointerOverInterface(int fingerId);
+    // The topmost element catching touches at a screen point, or nullptr (uses the last layout).
+    [[nodiscard]] Graphic* Raycast(Vector2 screenPoint) const;
+    // Every visible element, first drawn first.
+    [[nodiscard]] const std::vector<Ref<Graphic>>& DrawOrder() const { return _drawOrder; }
+
+    void SetScenePicker(ScenePicker picker) { _scenePicker = std::move(picker); }
+
+  private:
+    struct Press
+    {
+        int fingerId = 0;
+        Ref<Selectable> control;
+        Ref<Component> tapHandler;
+    };
+    struct Context;
+
+    void LayOut(World& world);
+    void Visit(Transform& transform, Context context, std::vector<Graphic*>& items);
+    [[nodiscard]] Selectable* ControlOf(const Graphic* graphic) const;
+    [[nodiscard]] Component* TapHandlerAt(Vector2 screenPoint) const;
+    void Begin(const PointerInfo& pointer);
+    void Finish(const PointerInfo& pointer, bool lifted);
+
+    std::vector<Ref<Graphic>> _drawOrder;
+    std::vector<Press> _presses;
+    ScenePicker _scenePicker;
+    std::uint64_t _orderCounter = 0;
 };
 } // namespace engine

@@ -1,55 +1,27 @@
 #include "game/save_system/SaveDataSerializer.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/storage/Json.h"
+#include "game/foundation/SaturatingMath.h"
 
-#include <cmath>
 #include <limits>
 
 namespace Velmora
 {
 namespace
 {
-using Json = nlohmann::ordered_json;
+using Json = engine::OrderedJson;
+using ReadJson = engine::Json;
 using Status = SaveDataSerializer::ReadStatus;
 
-bool IsUpper(char c)
-{
-    return c >= 'A' && c <= 'Z';
-}
-
-char ToLower(char c)
-{
-    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-    {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i)
-    {
-        if (ToLower(a[i]) != ToLower(b[i]))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Writing: keys are made once per naming rule.
+// Writing and reading name each member once; the naming option turns the name into its key.
 class Keys
 {
   public:
-    explicit Keys(KeyNaming naming) : _naming(naming) {}
-    [[nodiscard]] std::string operator()(std::string_view member) const
-    {
-        return _naming == KeyNaming::SnakeCase ? SaveDataSerializer::SnakeCase(member) : std::string(member);
-    }
+    explicit Keys(engine::JsonNaming naming) : _naming(naming) {}
+    [[nodiscard]] std::string operator()(std::string_view member) const { return engine::JsonKey(member, _naming); }
 
   private:
-    KeyNaming _naming;
+    engine::JsonNaming _naming;
 };
 
 Json StackToJson(const BaseStack& stack, const Keys& key)
@@ -97,47 +69,30 @@ Json LevelToJson(const LevelGridData& level, const Keys& key)
     return out;
 }
 
-std::string Dump(const Json& json)
-{
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 // Reading: a member's key is found exactly first, then ignoring ASCII letter case.
 class Reader
 {
   public:
-    explicit Reader(KeyNaming naming) : _key(naming) {}
+    explicit Reader(engine::JsonNaming naming) : _key(naming) {}
 
     [[nodiscard]] bool Ok() const { return _ok; }
 
-    [[nodiscard]] const Json* Find(const Json& object, std::string_view member) const
+    [[nodiscard]] const ReadJson* Find(const ReadJson& object, std::string_view member) const
     {
-        const std::string key = _key(member);
-        if (const auto exact = object.find(key); exact != object.end())
-        {
-            return &*exact;
-        }
-        for (auto it = object.begin(); it != object.end(); ++it)
-        {
-            if (EqualsIgnoringCase(it.key(), key))
-            {
-                return &*it;
-            }
-        }
-        return nullptr;
+        return engine::FindJsonKey(object, _key(member));
     }
 
     // Whole numbers beyond 32 bits and fractional numbers saturate into the int range; null keeps the default.
-    void Int(const Json& object, std::string_view member, int& out)
+    void Int(const ReadJson& object, std::string_view member, int& out)
     {
-        const Json* value = Find(object, member);
+        const ReadJson* value = Find(object, member);
         if (value == nullptr || value->is_null())
         {
             return;
         }
         if (value->is_number_integer() && !value->is_number_unsigned())
         {
-            out = SaturateInt(value->get<std::int64_t>());
+            out = SaturateToInt(value->get<std::int64_t>());
         }
         else if (value->is_number_unsigned())
         {
@@ -147,7 +102,7 @@ class Reader
         }
         else if (value->is_number_float())
         {
-            out = SaturateFloat(value->get<double>());
+            out = SaturatingFloatToInt(value->get<double>());
         }
         else
         {
@@ -155,9 +110,9 @@ class Reader
         }
     }
 
-    void Bool(const Json& object, std::string_view member, bool& out)
+    void Bool(const ReadJson& object, std::string_view member, bool& out)
     {
-        const Json* value = Find(object, member);
+        const ReadJson* value = Find(object, member);
         if (value == nullptr || value->is_null())
         {
             return;
@@ -172,9 +127,9 @@ class Reader
         }
     }
 
-    void Text(const Json& object, std::string_view member, std::optional<std::string>& out)
+    void Text(const ReadJson& object, std::string_view member, std::optional<std::string>& out)
     {
-        const Json* value = Find(object, member);
+        const ReadJson* value = Find(object, member);
         if (value == nullptr || value->is_null())
         {
             return;
@@ -190,9 +145,9 @@ class Reader
     }
 
     // The nested object of a member, nullptr when it is missing or null; another kind of value fails the read.
-    [[nodiscard]] const Json* Object(const Json& object, std::string_view member)
+    [[nodiscard]] const ReadJson* Object(const ReadJson& object, std::string_view member)
     {
-        const Json* value = Find(object, member);
+        const ReadJson* value = Find(object, member);
         if (value == nullptr || value->is_null())
         {
             return nullptr;
@@ -205,9 +160,9 @@ class Reader
         return value;
     }
 
-    [[nodiscard]] const Json* Array(const Json& object, std::string_view member)
+    [[nodiscard]] const ReadJson* Array(const ReadJson& object, std::string_view member)
     {
-        const Json* value = Find(object, member);
+        const ReadJson* value = Find(object, member);
         if (value == nullptr || value->is_null())
         {
             return nullptr;
@@ -222,9 +177,9 @@ class Reader
 
     void Fail() { _ok = false; }
 
-    [[nodiscard]] std::shared_ptr<BaseStack> Stack(const Json& object, std::string_view member)
+    [[nodiscard]] std::shared_ptr<BaseStack> Stack(const ReadJson& object, std::string_view member)
     {
-        const Json* value = Object(object, member);
+        const ReadJson* value = Object(object, member);
         if (value == nullptr)
         {
             return nullptr;
@@ -235,17 +190,17 @@ class Reader
         return stack;
     }
 
-    [[nodiscard]] LevelGridData Level(const Json& object)
+    [[nodiscard]] LevelGridData Level(const ReadJson& object)
     {
         LevelGridData level;
         Int(object, "LevelId", level.LevelId);
         Int(object, "Width", level.Width);
         Int(object, "Height", level.Height);
-        if (const Json* cells = Array(object, "InitialState"))
+        if (const ReadJson* cells = Array(object, "InitialState"))
         {
             std::vector<GridCellData> list;
             list.reserve(cells->size());
-            for (const Json& item : *cells)
+            for (const ReadJson& item : *cells)
             {
                 if (!item.is_object())
                 {
@@ -265,43 +220,14 @@ class Reader
     }
 
   private:
-    static int SaturateInt(std::int64_t value)
-    {
-        if (value > std::numeric_limits<int>::max())
-        {
-            return std::numeric_limits<int>::max();
-        }
-        if (value < std::numeric_limits<int>::min())
-        {
-            return std::numeric_limits<int>::min();
-        }
-        return static_cast<int>(value);
-    }
-
-    static int SaturateFloat(double value)
-    {
-        if (std::isnan(value))
-        {
-            return 0;
-        }
-        if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        {
-            return std::numeric_limits<int>::max();
-        }
-        if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        {
-            return std::numeric_limits<int>::min();
-        }
-        return static_cast<int>(value);
-    }
-
     Keys _key;
     bool _ok = true;
 };
 
-template <class T> SaveDataSerializer::ReadResult<T> Parse(std::string_view text, const Json*& root, Json& storage)
+template <class T>
+SaveDataSerializer::ReadResult<T> Parse(std::string_view text, const ReadJson*& root, ReadJson& storage)
 {
-    storage = Json::parse(text.begin(), text.end(), nullptr, false);
+    storage = ReadJson::parse(text.begin(), text.end(), nullptr, false);
     root = nullptr;
     if (storage.is_discarded())
     {
@@ -320,50 +246,9 @@ template <class T> SaveDataSerializer::ReadResult<T> Parse(std::string_view text
 }
 } // namespace
 
-std::string SaveDataSerializer::SnakeCase(std::string_view memberName)
-{
-    std::string out;
-    out.reserve(memberName.size() + 4);
-    enum class State
-    {
-        Start,
-        Lower,
-        Upper,
-    };
-    State state = State::Start;
-    for (std::size_t i = 0; i < memberName.size(); ++i)
-    {
-        const char c = memberName[i];
-        if (IsUpper(c))
-        {
-            // A capital that begins a word starts a new one; a run of capitals is one word until the last
-            // capital before a lower-case letter ("UIState" -> "ui_state").
-            if (state == State::Upper)
-            {
-                if (i + 1 < memberName.size() && !IsUpper(memberName[i + 1]) && memberName[i + 1] != '_')
-                {
-                    out.push_back('_');
-                }
-            }
-            else if (state == State::Lower)
-            {
-                out.push_back('_');
-            }
-            out.push_back(ToLower(c));
-            state = State::Upper;
-        }
-        else
-        {
-            out.push_back(c);
-            state = c == '_' ? State::Start : State::Lower;
-        }
-    }
-    return out;
-}
-
 std::string SaveDataSerializer::WriteSave(const SaveData& data)
 {
-    const Keys key(KeyNaming::SnakeCase);
+    const Keys key(engine::JsonNaming::SnakeCase);
     Json out = Json::object();
     out[key("CurrentGold")] = data.CurrentGold;
     out[key("CurrentLevelResources")] = data.CurrentLevelResources;
@@ -399,19 +284,19 @@ std::string SaveDataSerializer::WriteSave(const SaveData& data)
     {
         out[key("CurrentLevelData")] = LevelToJson(*data.CurrentLevelData, key);
     }
-    return Dump(out);
+    return engine::DumpJson(out);
 }
 
 SaveDataSerializer::ReadResult<SaveData> SaveDataSerializer::ReadSave(std::string_view text)
 {
-    Json storage;
-    const Json* root = nullptr;
+    ReadJson storage;
+    const ReadJson* root = nullptr;
     ReadResult<SaveData> result = Parse<SaveData>(text, root, storage);
     if (root == nullptr)
     {
         return result;
     }
-    Reader read(KeyNaming::SnakeCase);
+    Reader read(engine::JsonNaming::SnakeCase);
     SaveData data;
     read.Int(*root, "CurrentGold", data.CurrentGold);
     read.Int(*root, "CurrentLevelResources", data.CurrentLevelResources);
@@ -425,10 +310,10 @@ SaveDataSerializer::ReadResult<SaveData> SaveDataSerializer::ReadSave(std::strin
     read.Int(*root, "UnlockedWagonLevel", data.UnlockedWagonLevel);
     read.Bool(*root, "IsTutorialFinished", data.IsTutorialFinished);
     data.ResourcesStack = read.Stack(*root, "ResourcesStack");
-    if (const Json* wagons = read.Array(*root, "UnitWagons"))
+    if (const ReadJson* wagons = read.Array(*root, "UnitWagons"))
     {
         std::vector<UnitWagonData> list;
-        for (const Json& item : *wagons)
+        for (const ReadJson& item : *wagons)
         {
             if (!item.is_object())
             {
@@ -442,7 +327,7 @@ SaveDataSerializer::ReadResult<SaveData> SaveDataSerializer::ReadSave(std::strin
         }
         data.UnitWagons = std::move(list);
     }
-    if (const Json* level = read.Object(*root, "CurrentLevelData"))
+    if (const ReadJson* level = read.Object(*root, "CurrentLevelData"))
     {
         data.CurrentLevelData = std::make_shared<LevelGridData>(read.Level(*level));
     }
@@ -453,15 +338,16 @@ SaveDataSerializer::ReadResult<SaveData> SaveDataSerializer::ReadSave(std::strin
     return {Status::Record, std::move(data)};
 }
 
-std::string SaveDataSerializer::WriteLevel(const LevelGridData& data, KeyNaming naming)
+std::string SaveDataSerializer::WriteLevel(const LevelGridData& data, engine::JsonNaming naming)
 {
-    return Dump(LevelToJson(data, Keys(naming)));
+    return engine::DumpJson(LevelToJson(data, Keys(naming)));
 }
 
-SaveDataSerializer::ReadResult<LevelGridData> SaveDataSerializer::ReadLevel(std::string_view text, KeyNaming naming)
+SaveDataSerializer::ReadResult<LevelGridData> SaveDataSerializer::ReadLevel(std::string_view text,
+                                                                            engine::JsonNaming naming)
 {
-    Json storage;
-    const Json* root = nullptr;
+    ReadJson storage;
+    const ReadJson* root = nullptr;
     ReadResult<LevelGridData> result = Parse<LevelGridData>(text, root, storage);
     if (root == nullptr)
     {

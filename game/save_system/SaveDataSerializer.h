@@ -3,6 +3,7 @@
 // names themselves ("LevelId"). Reading matches a key exactly first, then ignoring letter case, skips unknown keys
 // and leaves missing members at their defaults. Writing leaves out members that are none, in compact form.
 
+#include "engine/storage/Json.h"
 #include "game/save_system/LevelGridData.h"
 #include "game/save_system/SaveData.h"
 
@@ -12,12 +13,6 @@
 
 namespace Velmora
 {
-enum class KeyNaming
-{
-    SnakeCase,
-    MemberName,
-};
-
 class SaveDataSerializer
 {
   public:
@@ -39,10 +34,7 @@ class SaveDataSerializer
     [[nodiscard]] static std::string WriteSave(const SaveData& data);
     [[nodiscard]] static ReadResult<SaveData> ReadSave(std::string_view text);
 
-    [[nodiscard]] static std::string WriteLevel(const LevelGridData& data, KeyNaming naming);
-    [[nodiscard]] static ReadResult<LevelGridData> ReadLevel(std::string_view text, KeyNaming naming);
-
-    // "CurrentGold" -> "current_gold", "XCoordinate" -> "x_coordinate", "LevelId" -> "level_id".
-    [[nodiscard]] static std::string SnakeCase(std::string_view memberName);
+    [[nodiscard]] static std::string WriteLevel(const LevelGridData& data, engine::JsonNaming naming);
+    [[nodiscard]] static ReadResult<LevelGridData> ReadLevel(std::string_view text, engine::JsonNaming naming);
 };
 } // namespace Velmora

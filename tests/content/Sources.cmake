@@ -1,2 +1,3 @@
 list(APPEND content_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LaunchSceneTests.cpp
 )

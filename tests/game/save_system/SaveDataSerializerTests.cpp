@@ -6,7 +6,7 @@ namespace
 {
 using Velmora::BaseStack;
 using Velmora::GridCellData;
-using Velmora::KeyNaming;
+
 using Velmora::LevelGridData;
 using Velmora::SaveData;
 using Velmora::SaveDataSerializer;
@@ -49,14 +49,14 @@ TEST(SaveDataSerializer, NoneIsLeftOutAndEmptyListsAreWritten)
         GridCellData{0, 1, "Rail", std::nullopt},
         GridCellData{0, 2, "Resource", "stone"},
     };
-    EXPECT_EQ(SaveDataSerializer::WriteLevel(level, KeyNaming::SnakeCase),
+    EXPECT_EQ(SaveDataSerializer::WriteLevel(level, engine::JsonNaming::SnakeCase),
               R"({"level_id":2,"width":1,"height":3,"initial_state":[{"x_coordinate":0,"y_coordinate":0},)"
               R"({"x_coordinate":0,"y_coordinate":1,"entity_type":"Rail"},)"
               R"({"x_coordinate":0,"y_coordinate":2,"entity_type":"Resource","resource_type_id":"stone"}]})");
-    EXPECT_EQ(
-        SaveDataSerializer::WriteLevel(LevelGridData{7, 0, 0, std::vector<GridCellData>{}}, KeyNaming::MemberName),
-        R"({"LevelId":7,"Width":0,"Height":0,"InitialState":[]})");
-    EXPECT_EQ(SaveDataSerializer::WriteLevel(LevelGridData{7, 0, 0, std::nullopt}, KeyNaming::MemberName),
+    EXPECT_EQ(SaveDataSerializer::WriteLevel(LevelGridData{7, 0, 0, std::vector<GridCellData>{}},
+                                             engine::JsonNaming::MemberNames),
+              R"({"LevelId":7,"Width":0,"Height":0,"InitialState":[]})");
+    EXPECT_EQ(SaveDataSerializer::WriteLevel(LevelGridData{7, 0, 0, std::nullopt}, engine::JsonNaming::MemberNames),
               R"({"LevelId":7,"Width":0,"Height":0})");
 
     SaveData data = NewGame();
@@ -100,14 +100,14 @@ TEST(SaveDataSerializer, LevelFilesUseMemberNames)
 {
     const auto level = SaveDataSerializer::ReadLevel(
         R"({"levelid":3,"Width":2,"HEIGHT":1,"InitialState":[{"XCoordinate":1,"ycoordinate":0,"EntityType":"Rail"}]})",
-        KeyNaming::MemberName);
+        engine::JsonNaming::MemberNames);
     ASSERT_EQ(level.status, Status::Record);
     EXPECT_EQ(level.record->LevelId, 3);
     EXPECT_EQ(level.record->Height, 1);
     ASSERT_EQ(level.record->InitialState->size(), 1u);
     EXPECT_EQ(level.record->InitialState->at(0), (GridCellData{1, 0, "Rail", std::nullopt}));
 
-    const auto snake = SaveDataSerializer::ReadLevel(R"({"level_id":3,"width":2})", KeyNaming::MemberName);
+    const auto snake = SaveDataSerializer::ReadLevel(R"({"level_id":3,"width":2})", engine::JsonNaming::MemberNames);
     ASSERT_EQ(snake.status, Status::Record);
     EXPECT_EQ(snake.record->LevelId, 0);
     EXPECT_EQ(snake.record->Width, 2); // "width" matches "Width" by letter case alone
@@ -147,21 +147,6 @@ TEST(SaveDataSerializer, NumbersOutsideTheIntRangeSaturate)
     EXPECT_EQ(read.record->CurrentGems, std::numeric_limits<int>::min());
     EXPECT_EQ(read.record->TutorialStep, 3);
     EXPECT_EQ(read.record->CurrentLevel, std::numeric_limits<int>::max());
-}
-
-TEST(SaveDataSerializer, SnakeCaseOfMemberNames)
-{
-    for (const auto& [member, key] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"CurrentGold", "current_gold"},
-             {"XCoordinate", "x_coordinate"},
-             {"LevelId", "level_id"},
-             {"IsTutorialFinished", "is_tutorial_finished"},
-             {"UIState", "ui_state"},
-             {"Level", "level"},
-         })
-    {
-        EXPECT_EQ(SaveDataSerializer::SnakeCase(member), key);
-    }
 }
 
 TEST(BaseStack, IsStackFull)
