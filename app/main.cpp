@@ -1,52 +1,57 @@
-// Entry point of the game. For now it runs the engine's headless demo loop.
+// Entry point of the game: reads the command line, makes the world, registers the scenes and runs the
+// desktop loop. No game rules here.
 
-#include "engine/core/GameObject.h"
+#include "app/CommandLine.h"
+#include "app/DemoScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/DesktopRunner.h"
 
-#include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <string_view>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
-class Spinner final : public engine::Component
+std::filesystem::path AssetsRoot()
 {
-  public:
-    void Update() override
+    std::error_code error;
+    if (std::filesystem::is_directory("assets", error))
     {
-        GetTransform().SetLocalEulerAngles({0.0f, angle, 0.0f});
-        angle += 90.0f * engine::Time::DeltaTime();
+        return "assets";
     }
-    float angle = 0.0f;
-};
+    return std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int frames = 120;
-    for (int i = 1; i < argc; ++i)
+    const app::CommandLine commandLine = app::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.showHelp)
     {
-        const std::string_view arg = argv[i];
-        if (arg == "--frames" && i + 1 < argc)
-        {
-            const std::string_view value = argv[++i];
-            std::from_chars(value.data(), value.data() + value.size(), frames);
-        }
-        else if (arg == "--help")
-        {
-            std::puts("velmora-rails [--headless] [--frames N]");
-            return 0;
-        }
+        std::fputs(app::CommandLine::HelpText(), stdout);
+        return 0;
     }
-    engine::World world;
-    world.RegisterScene(0, "Demo", [](engine::World& w) { w.CreateGameObject("Spinner")->AddComponent<Spinner>(); });
+    if (!commandLine.error.empty())
+    {
+        engine::Log::Error(commandLine.error);
+        std::fputs(app::CommandLine::HelpText(), stderr);
+        return 2;
+    }
+
+    engine::WorldSettings settings;
+    settings.assetsRoot = AssetsRoot();
+    settings.dataDirectory = commandLine.dataDirectory;
+    engine::World world(settings);
+    app::RegisterDemoScene(world);
     world.LoadScene(0);
-    for (int i = 0; i < frames; ++i)
+
+    engine::DesktopRunner runner(world);
+    const int exitCode = runner.Run(commandLine.run);
+    if (commandLine.run.mode == engine::RunMode::Headless)
     {
-        world.Frame(16667);
+        engine::Log::Info("Headless run finished after " + std::to_string(runner.Report().framesRun) + " frames.");
     }
-    engine::Log::Info("Headless demo ran " + std::to_string(frames) + " frames.");
-    return 0;
+    return exitCode;
 }

@@ -8,8 +8,38 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+// Counts heap allocations so that the physics benchmark can show that a steady step makes none.
+namespace
+{
+std::atomic<long> allocationCount{0};
+} // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr)
+    {
+        std::abort();
+    }
+    return memory;
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace
 {
@@ -75,20 +105,27 @@ void BM_PhysicsStep(benchmark::State& state)
                                                  engine::Vector3{std::cos(angle) * ring, 0.0f, std::sin(angle) * ring});
         }
     };
-    move();
-    world.Physics().Step(0.02f);
+    // One lap first, so that every cell the train passes exists.
+    for (int i = 0; i < 700; ++i)
+    {
+        move();
+        world.Physics().Step(0.02f);
+    }
+    const long allocationsBefore = allocationCount.load();
     for (auto _ : state)
     {
         move();
         world.Physics().Step(0.02f);
     }
+    state.counters["allocations/step"] =
+        static_cast<double>(allocationCount.load() - allocationsBefore) / static_cast<double>(state.iterations());
     long contacts = 0;
     for (engine::GameObject* wagon : train)
     {
         contacts += wagon->GetComponent<ContactCounter>()->contacts;
     }
     state.counters["colliders"] = static_cast<double>(world.Physics().ColliderCount());
-    state.counters["callbacks/step"] = static_cast<double>(contacts) / static_cast<double>(state.iterations() + 1);
+    state.counters["callbacks/step"] = static_cast<double>(contacts) / static_cast<double>(state.iterations() + 700);
     world.Shutdown();
     engine::Log::SetSink(nullptr);
 }

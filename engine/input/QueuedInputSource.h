@@ -1,6 +1,7 @@
 #pragma once
 // An input source that queues what it is told between frames. The desktop layer feeds it from the window's
 // events (left mouse button as finger 0, real touches under their own ids); tests script it directly.
+// Positions are pixels with (0, 0) at the bottom left: a window whose rows count from the top flips y first.
 // Main thread only.
 
 #include "engine/input/InputSource.h"

@@ -56,13 +56,14 @@ void PhysicsWorld::Register(Collider& collider)
     {
         index = static_cast<std::uint32_t>(_proxies.size());
         _proxies.emplace_back();
+        _watch.emplace_back();
     }
     Proxy& proxy = _proxies[index];
     const std::uint32_t generation = proxy.generation;
     proxy = Proxy{};
     proxy.generation = generation;
     proxy.collider = &collider;
-    proxy.transform = &collider.GetTransform();
+    _watch[index] = Watch{&collider.GetTransform(), &collider, 0, {}, {}};
     proxy.serial = collider.Serial();
     proxy.live = true;
     collider._proxy = index;
@@ -84,7 +85,7 @@ void PhysicsWorld::Unregister(Collider& collider)
     }
     proxy.live = false;
     proxy.collider = nullptr;
-    proxy.transform = nullptr;
+    _watch[index] = Watch{};
     proxy.body = 0;
     // A new generation makes every contact recorded for this registration stale: it ends without an exit.
     ++proxy.generation;
@@ -121,20 +122,21 @@ void PhysicsWorld::SetCellSize(float size)
 void PhysicsWorld::UpdateProxy(std::uint32_t index)
 {
     Proxy& proxy = _proxies[index];
+    Watch& watch = _watch[index];
     const Collider& collider = *proxy.collider;
-    const Transform& transform = *proxy.transform;
-    proxy.stamp = transform.ChangeStamp();
-    proxy.localCenter = collider.center;
-    proxy.localSize = LocalSizeOf(collider);
+    const Transform& transform = *watch.transform;
+    watch.stamp = transform.ChangeStamp();
+    watch.center = collider.center;
+    watch.size = LocalSizeOf(collider);
     const Vector3 scale = transform.LossyScale();
     const Vector3 worldCenter = transform.TransformPoint(collider.center);
     if (collider.Shape() == ColliderShape::Box)
     {
-        proxy.shape = WorldShape::Box(worldCenter, transform.Rotation(), Vector3::Scale(proxy.localSize, scale) * 0.5f);
+        proxy.shape = WorldShape::Box(worldCenter, transform.Rotation(), Vector3::Scale(watch.size, scale) * 0.5f);
     }
     else
     {
-        proxy.shape = WorldShape::Sphere(worldCenter, proxy.localSize.x * LargestAbs(scale));
+        proxy.shape = WorldShape::Sphere(worldCenter, watch.size.x * LargestAbs(scale));
     }
 
     const Rigidbody* body = collider.AttachedRigidbody();
@@ -212,16 +214,24 @@ void PhysicsWorld::SyncShapes()
 {
     const bool refreshAll = _bodiesChanged;
     _bodiesChanged = false;
-    const std::size_t count = _proxies.size();
+    const std::size_t count = _watch.size();
+    // Still colliders are met in the order they were made, which is mostly the order of their memory; fetching a
+    // few ahead hides most of the waiting for it.
+    constexpr std::size_t Ahead = 8;
     for (std::uint32_t i = 0; i < count; ++i)
     {
-        const Proxy& proxy = _proxies[i];
-        if (!proxy.live)
+        if (i + Ahead < count && _watch[i + Ahead].transform != nullptr)
+        {
+            __builtin_prefetch(_watch[i + Ahead].transform);
+            __builtin_prefetch(_watch[i + Ahead].collider);
+        }
+        const Watch& watch = _watch[i];
+        if (watch.transform == nullptr)
         {
             continue;
         }
-        if (refreshAll || proxy.transform->ChangeStamp() != proxy.stamp ||
-            proxy.collider->center != proxy.localCenter || LocalSizeOf(*proxy.collider) != proxy.localSize)
+        if (refreshAll || watch.transform->ChangeStamp() != watch.stamp || watch.collider->center != watch.center ||
+            LocalSizeOf(*watch.collider) != watch.size)
         {
             UpdateProxy(i);
         }

@@ -10,9 +10,10 @@
 //   3. raises, pair by pair in the creation order of the colliders (first by the older collider of the pair,
 //      then by the younger): OnTriggerExit for a pair that stopped overlapping; OnTriggerEnter then
 //      OnTriggerStay for a new pair; OnTriggerStay for a pair that still overlaps, moving or not.
-// Each callback goes to every component of the one collider's object with the other collider as argument, then
-// to every component of the other object. A collider that leaves the world (OnDisable) drops its pairs without
-// an exit; once it joins again, a pair that still overlaps starts over with an enter on the next step.
+// Each callback goes to every component of the one collider's object (disabled components too) with the other
+// collider as argument, then to every component of the other object. A collider that leaves the world (OnDisable) drops
+// its pairs without an exit; once it joins again, a pair that still overlaps starts over with an enter on the next
+// step.
 
 #include "engine/core/Ray.h"
 #include "engine/physics/RaycastHit.h"
@@ -69,14 +70,9 @@ class PhysicsWorld
     struct Proxy
     {
         Collider* collider = nullptr;
-        Transform* transform = nullptr;
         std::uint64_t serial = 0;
         std::uint32_t generation = 0;
         bool live = false;
-        // placement the cached shape was made from
-        std::uint64_t stamp = 0;
-        Vector3 localCenter;
-        Vector3 localSize;
         WorldShape shape;
         // broad phase
         SpatialHash::CellRange cells;
@@ -86,6 +82,17 @@ class PhysicsWorld
         // serial of the moving body's object, 0 for a collider that stands still
         std::uint64_t body = 0;
         std::uint64_t visitMark = 0;
+    };
+
+    // What a proxy's cached shape was made from, checked every step: kept apart from the proxies so that the
+    // scan over thousands of still colliders reads little memory.
+    struct Watch
+    {
+        const Transform* transform = nullptr; // empty for a free proxy slot
+        const Collider* collider = nullptr;
+        std::uint64_t stamp = 0;
+        Vector3 center;
+        Vector3 size;
     };
 
     // A pair of colliders, the older (lower serial) first.
@@ -139,6 +146,7 @@ class PhysicsWorld
 
     SpatialHash _hash;
     std::vector<Proxy> _proxies;
+    std::vector<Watch> _watch;
     std::vector<std::uint32_t> _freeProxies;
     std::vector<std::uint32_t> _bodies;
     std::vector<std::uint32_t> _oversized;

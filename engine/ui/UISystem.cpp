@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine
 {
@@ -372,13 +375,31 @@ Selectable* UISystem::ControlOf(const Graphic* graphic) const
     return nullptr;
 }
 
-Component* UISystem::TapHandlerAt(Vector2 screenPoint) const
+GameObject* UISystem::PickSceneObject(Vector2 screenPoint) const
 {
-    if (!_scenePicker)
+    if (_scenePicker)
+    {
+        return _scenePicker(screenPoint);
+    }
+    // Triggers count: a tappable object needs a collider, not a solid one.
+    World* world = World::Current();
+    const Camera* camera = Camera::Main();
+    if (world == nullptr || camera == nullptr)
     {
         return nullptr;
     }
-    GameObject* hit = _scenePicker(screenPoint);
+    RaycastHit hit;
+    if (!world->Physics().Raycast(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f}), hit,
+                                  std::numeric_limits<float>::infinity(), true))
+    {
+        return nullptr;
+    }
+    return hit.collider != nullptr ? &hit.collider->GetGameObject() : nullptr;
+}
+
+Component* UISystem::TapHandlerAt(Vector2 screenPoint) const
+{
+    GameObject* hit = PickSceneObject(screenPoint);
     for (const Transform* t = hit != nullptr ? &hit->GetTransform() : nullptr; t != nullptr; t = t->Parent())
     {
         for (const auto& component : t->GetGameObject().Components())

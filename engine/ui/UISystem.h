@@ -13,7 +13,7 @@
 // Taps: a finger going down hits the topmost element that catches touches; that element's control (on its
 // object or its nearest parent) is pressed if it is interactable; the finger coming up over the same control
 // clicks it, if it is still interactable. A finger that goes down over no element and over a scene object with
-// an ITapHandler taps that object when it comes up over it again.
+// an ITapHandler (on the collider's object or a parent) taps that object when it comes up over it again.
 
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
@@ -36,8 +36,8 @@ class World;
 class UISystem
 {
   public:
-    // Returns the scene object under a screen point (the first collider hit by a ray from the main camera), or
-    // nullptr. The physics layer or the program sets it; without one, scene objects get no taps.
+    // Returns the scene object under a screen point, or nullptr. Without one set, the first collider (triggers
+    // included) on the main camera's ray through the point is taken.
     using ScenePicker = std::function<GameObject*(Vector2 screenPoint)>;
 
     // After input: delivers taps to the interface.
@@ -69,6 +69,7 @@ class UISystem
     void LayOut(World& world);
     void Visit(Transform& transform, Context context, std::vector<Graphic*>& items);
     [[nodiscard]] Selectable* ControlOf(const Graphic* graphic) const;
+    [[nodiscard]] GameObject* PickSceneObject(Vector2 screenPoint) const;
     [[nodiscard]] Component* TapHandlerAt(Vector2 screenPoint) const;
     void Begin(const PointerInfo& pointer);
     void Finish(const PointerInfo& pointer, bool lifted);

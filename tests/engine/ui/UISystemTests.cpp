@@ -1,3 +1,4 @@
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -323,6 +324,25 @@ TEST(UISystem, SceneObjectsGetTapsThatNoElementCatches)
             EXPECT_EQ(scene.counter->lastFinger, 3);
         }
     }
+}
+
+TEST(UISystem, SceneTapsFindTheColliderOnTheMainCameraRay)
+{
+    UITestScene scene;
+    auto* camera = scene.world->CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    camera->GetTransform().SetPosition({0, 10, -10});
+    camera->GetTransform().SetEulerAngles({45, 0, 0});
+    engine::GameObject* offer = scene.world->CreateGameObject("Offer");
+    auto* collider = offer->AddComponent<engine::BoxCollider>();
+    collider->isTrigger = true;
+    auto* counter = offer->AddComponent<TapCounter>();
+    const engine::Vector3 onScreen = camera->WorldToScreenPoint({0, 0, 0});
+    scene.world.Step();
+
+    scene.input.Tap(scene.world, {onScreen.x, onScreen.y});
+    EXPECT_EQ(counter->taps, 1);
+    scene.input.Tap(scene.world, {onScreen.x + 300.0f, onScreen.y});
+    EXPECT_EQ(counter->taps, 1);
 }
 
 TEST(UISystem, PointerOverInterfaceCountsCatchingElementsAndTapHandlers)

@@ -1,0 +1,120 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app
+{
+namespace
+{
+// The user's data directory for the game: $XDG_DATA_HOME/velmora-rails, else ~/.local/share/velmora-rails.
+std::filesystem::path DefaultDataDirectory()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    {
+        return std::filesystem::path(xdg) / "velmora-rails";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    {
+        return std::filesystem::path(home) / ".local" / "share" / "velmora-rails";
+    }
+    return std::filesystem::path("velmora-rails-data");
+}
+} // namespace
+
+const char* CommandLine::HelpText()
+{
+    return "Usage: velmora-rails [options]\n"
+           "\n"
+           "Without options the game opens its window. Without a display it renders the first seconds\n"
+           "offscreen, writes a screenshot and prints its path.\n"
+           "\n"
+           "Options:\n"
+           "  --headless          run the game loop with no window, renderer or sound\n"
+           "  --frames N          stop after N frames (headless default: 600)\n"
+           "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE as PNG\n"
+           "  --data-dir DIR      keep the preference store in DIR\n"
+           "  --help              show this help\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
+{
+    CommandLine result;
+    bool headless = false;
+    bool framesGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--help" || argument == "-h")
+        {
+            result.showHelp = true;
+        }
+        else if (argument == "--headless")
+        {
+            headless = true;
+        }
+        else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir")
+        {
+            if (!hasValue)
+            {
+                result.error = argument + " needs a value.";
+                return result;
+            }
+            const std::string& value = arguments[++i];
+            if (argument == "--frames")
+            {
+                int frames = 0;
+                const auto [end, code] = std::from_chars(value.data(), value.data() + value.size(), frames);
+                if (code != std::errc() || end != value.data() + value.size() || frames < 0)
+                {
+                    result.error = "--frames needs a whole number of frames, not '" + value + "'.";
+                    return result;
+                }
+                result.run.frames = frames;
+                framesGiven = true;
+            }
+            else if (argument == "--screenshot")
+            {
+                result.run.screenshot = value;
+            }
+            else
+            {
+                result.dataDirectory = value;
+            }
+        }
+        else
+        {
+            result.error = "Unknown option '" + argument + "'.";
+            return result;
+        }
+    }
+    if (headless && !result.run.screenshot.empty())
+    {
+        result.error = "--headless draws nothing, so it cannot take a --screenshot.";
+        return result;
+    }
+    if (result.dataDirectory.empty())
+    {
+        result.dataDirectory = DefaultDataDirectory();
+    }
+    result.run.fallbackScreenshot = result.dataDirectory / "screenshot.png";
+    if (headless)
+    {
+        result.run.mode = engine::RunMode::Headless;
+        if (!framesGiven)
+        {
+            result.run.frames = 600;
+        }
+    }
+    else if (!result.run.screenshot.empty())
+    {
+        result.run.mode = engine::RunMode::Offscreen;
+        if (!framesGiven)
+        {
+            result.run.frames = 60;
+        }
+    }
+    return result;
+}
+} // namespace app

@@ -1,0 +1,71 @@
+// Reading the command line: which loop runs, for how long, where the store lives, and clear refusals.
+
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using app::CommandLine;
+using engine::RunMode;
+
+struct Case
+{
+    std::vector<std::string> arguments;
+    RunMode mode;
+    int frames;
+    std::string screenshot;
+};
+
+TEST(CommandLine, ChoosesTheLoopAndItsLength)
+{
+    const Case cases[] = {
+        {{}, RunMode::Windowed, -1, ""},
+        {{"--frames", "30"}, RunMode::Windowed, 30, ""},
+        {{"--headless"}, RunMode::Headless, 600, ""},
+        {{"--headless", "--frames", "12"}, RunMode::Headless, 12, ""},
+        {{"--frames", "60", "--screenshot", "shot.png"}, RunMode::Offscreen, 60, "shot.png"},
+        {{"--screenshot", "a/b.png"}, RunMode::Offscreen, 60, "a/b.png"},
+        {{"--frames", "0", "--screenshot", "x.png"}, RunMode::Offscreen, 0, "x.png"},
+    };
+    for (const Case& c : cases)
+    {
+        const CommandLine line = CommandLine::Parse(c.arguments);
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        EXPECT_TRUE(line.error.empty()) << line.error;
+        EXPECT_EQ(line.run.mode, c.mode);
+        EXPECT_EQ(line.run.frames, c.frames);
+        EXPECT_EQ(line.run.screenshot.string(), c.screenshot);
+    }
+}
+
+TEST(CommandLine, DataDirectoryHoldsTheFallbackScreenshot)
+{
+    const CommandLine given = CommandLine::Parse({"--data-dir", "/tmp/velmora"});
+    EXPECT_EQ(given.dataDirectory, "/tmp/velmora");
+    EXPECT_EQ(given.run.fallbackScreenshot, "/tmp/velmora/screenshot.png");
+    EXPECT_FALSE(CommandLine::Parse({}).dataDirectory.empty());
+}
+
+TEST(CommandLine, HelpIsRecognised)
+{
+    EXPECT_TRUE(CommandLine::Parse({"--help"}).showHelp);
+    EXPECT_NE(std::string(CommandLine::HelpText()).find("--data-dir DIR"), std::string::npos);
+}
+
+TEST(CommandLine, BadArgumentsAreRefusedWithAReason)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--frames"}, "--frames needs a value."},
+        {{"--frames", "ten"}, "--frames needs a whole number of frames, not 'ten'."},
+        {{"--frames", "-3"}, "--frames needs a whole number of frames, not '-3'."},
+        {{"--frames", "5x"}, "--frames needs a whole number of frames, not '5x'."},
+        {{"--fullscreen"}, "Unknown option '--fullscreen'."},
+        {{"--headless", "--screenshot", "a.png"}, "--headless draws nothing, so it cannot take a --screenshot."},
+    };
+    for (const auto& [arguments, reason] : cases)
+    {
+        EXPECT_EQ(CommandLine::Parse(arguments).error, reason);
+    }
+}
+} // namespace

@@ -1,0 +1,130 @@
+// Smoke runs of the velmora-rails executable: the demo scene rendered offscreen (Mesa, no display) and its
+// picture checked, the headless loop, and the no-display fallback that tools/play relies on.
+
+#include "engine/platform/PngFile.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct RunResult
+{
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the program with the arguments (already shell-quoted), stdout and stderr together.
+RunResult RunProgram(const std::string& environment, const std::string& arguments)
+{
+    const std::string command = environment + " '" VELMORA_RAILS_EXE "' " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+    {
+        return result;
+    }
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
+    {
+        result.output += buffer.data();
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class DesktopSmokeTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        _directory = fs::temp_directory_path() /
+                     ("velmora-smoke-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_directory);
+        fs::create_directories(_directory);
+    }
+    void TearDown() override { fs::remove_all(_directory); }
+
+    [[nodiscard]] std::string DataDir() const { return "--data-dir '" + _directory.string() + "'"; }
+
+    fs::path _directory;
+};
+
+struct Rgb
+{
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+Rgb At(const engine::Picture& picture, int x, int y)
+{
+    const std::size_t i = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+    return {picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]};
+}
+
+// Share of pixels in the rectangle (fractions of the picture) for which the test holds.
+template <class Test>
+double Share(const engine::Picture& picture, double x0, double y0, double x1, double y1, Test test)
+{
+    int hits = 0;
+    int total = 0;
+    for (int y = static_cast<int>(y0 * picture.height); y < static_cast<int>(y1 * picture.height); ++y)
+    {
+        for (int x = static_cast<int>(x0 * picture.width); x < static_cast<int>(x1 * picture.width); ++x)
+        {
+            hits += test(At(picture, x, y)) ? 1 : 0;
+            ++total;
+        }
+    }
+    return total > 0 ? static_cast<double>(hits) / total : 0.0;
+}
+
+TEST_F(DesktopSmokeTest, DemoSceneRendersOffscreenToAScreenshot)
+{
+    const fs::path shot = _directory / "shot.png";
+    const RunResult run = RunProgram("", "--frames 60 --screenshot '" + shot.string() + "' " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Screenshot written to " + fs::absolute(shot).string()), std::string::npos) << run.output;
+    const engine::Picture picture = engine::ReadPng(shot);
+    ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(picture.height, 960);
+
+    // The sky fills the top of the frame.
+    const double sky = Share(picture, 0.0, 0.0, 1.0, 0.05, [](Rgb p) { return p.b > 200 && p.r < 190 && p.g > 190; });
+    EXPECT_GT(sky, 0.9);
+}
+
+TEST_F(DesktopSmokeTest, HeadlessRunStepsTheLoopAndExits)
+{
+    const RunResult run = RunProgram("", "--headless --frames 120 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Headless run finished after 120 frames."), std::string::npos) << run.output;
+}
+
+TEST_F(DesktopSmokeTest, WithoutADisplayItRendersOffscreenAndSaysWhere)
+{
+    const RunResult run = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.rfind("No display found: rendering the first 3 seconds offscreen instead.\n", 0), 0u)
+        << run.output;
+    const fs::path shot = _directory / "screenshot.png";
+    EXPECT_NE(run.output.find("Screenshot written to " + shot.string()), std::string::npos) << run.output;
+    EXPECT_FALSE(engine::ReadPng(shot).Empty());
+}
+
+TEST_F(DesktopSmokeTest, BadArgumentsExitWithUsage)
+{
+    const RunResult run = RunProgram("", "--frames many");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("--frames needs a whole number of frames, not 'many'."), std::string::npos);
+    EXPECT_NE(run.output.find("Usage: velmora-rails"), std::string::npos);
+}
+} // namespace
