@@ -21,7 +21,7 @@ bool GameManager::IsTutorialFinished() const
 
 float GameManager::GetTrainSpeed() const
 {
-    const SaveDataManager* save = SaveDataManager::Instance();
+    SaveDataManager* save = SaveDataManager::Instance();
     const int speedLevel = save != nullptr ? save->CurrentSpeedUpgradeLevel() : 1;
     float base = GameConstants::BaseTrainSpeed;
     if (speedLevel >= 2)

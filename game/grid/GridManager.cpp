@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/storage/TextResources.h"
 #include "game/economy/GameManager.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
@@ -62,8 +63,8 @@ std::optional<LevelGridData> GridManager::GetLevelState(int levelNumber) const
 {
     if (SaveDataManager* save = SaveDataManager::Instance())
     {
-        const auto& snapshot = save->CurrentLevelData();
-        if (snapshot.has_value() && snapshot->LevelId == levelNumber)
+        const std::shared_ptr<LevelGridData> snapshot = save->CurrentLevelData();
+        if (snapshot != nullptr && snapshot->LevelId == levelNumber)
         {
             LevelGridData repaired = *snapshot;
             FixLevelData(repaired);
@@ -76,7 +77,7 @@ std::optional<LevelGridData> GridManager::GetLevelState(int levelNumber) const
     {
         return std::nullopt;
     }
-    return SaveDataSerializer::ReadLevel(*text, KeyNaming::MemberName).record;
+    return SaveDataSerializer::ReadLevel(*text, engine::JsonNaming::MemberNames).record;
 }
 
 bool GridManager::HasRailsOnLayer(const LevelGridData& levelData, int layer) const
@@ -365,7 +366,7 @@ void GridManager::OnGridStateChanged()
     }
     if (SaveDataManager* save = SaveDataManager::Instance())
     {
-        save->SaveLevelState(GetCurrentLevelGridData());
+        save->SaveLevelState(std::make_shared<LevelGridData>(GetCurrentLevelGridData()));
     }
 }
 

@@ -148,7 +148,7 @@ int GridManager::InitializeLevel(int levelNumber)
     }
     if (SaveDataManager* save = SaveDataManager::Instance())
     {
-        save->SaveLevelState(*data);
+        save->SaveLevelState(std::make_shared<LevelGridData>(std::move(*data)));
     }
     return blocks;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/grid/BaseGrid.h"
 
 namespace Velmora
 {

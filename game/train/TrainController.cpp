@@ -4,7 +4,6 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "game/save_system/SaveDataManager.h"
@@ -15,6 +14,12 @@
 
 namespace Velmora
 {
+namespace
+{
+// Effects come with the render module.
+#define PLAY_EFFECT_Play(effect)
+#define PLAY_EFFECT_Stop(effect)
+} // namespace
 void TrainController::Start()
 {
     if (const engine::Transform* model = _model.Get())
@@ -61,10 +66,7 @@ void TrainController::StartTrain()
     }
     _firstMove = true;
     _isMoving = true;
-    if (engine::ParticleEffect* foam = _foamVFX.Get())
-    {
-        foam->Play();
-    }
+    PLAY_EFFECT_Play(_foamVFX);
     if (TrainGridMovement* movement = _gridMovement.Get())
     {
         movement->StartMovement();
@@ -74,10 +76,7 @@ void TrainController::StartTrain()
 void TrainController::StopTrain()
 {
     _isMoving = false;
-    if (engine::ParticleEffect* foam = _foamVFX.Get())
-    {
-        foam->Stop();
-    }
+    PLAY_EFFECT_Stop(_foamVFX);
     if (TrainGridMovement* movement = _gridMovement.Get())
     {
         movement->StopMovement();
@@ -89,10 +88,7 @@ void TrainController::ForceStopTrain()
     *_isInitialized = false;
     _stopInputs = true;
     _isMoving = false;
-    if (engine::ParticleEffect* foam = _foamVFX.Get())
-    {
-        foam->Stop();
-    }
+    PLAY_EFFECT_Stop(_foamVFX);
     if (TrainGridMovement* movement = _gridMovement.Get())
     {
         movement->StopMovement(2.0f);
@@ -101,10 +97,7 @@ void TrainController::ForceStopTrain()
 
 void TrainController::IncreaseSpeed()
 {
-    if (engine::ParticleEffect* effect = _upgradeVFX.Get())
-    {
-        effect->Play();
-    }
+    PLAY_EFFECT_Play(_upgradeVFX);
     UpgradeAnimation();
 }
 

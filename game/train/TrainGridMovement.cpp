@@ -208,17 +208,7 @@ void TrainGridMovement::UpdateTargetGrid()
     {
         const PathAnalysis analysis = AnalyzePath(candidate, 5);
         const engine::Vector3 direction = (candidate->GetTransform().Position() - from).Normalized();
-        const float angle = engine::Vector3::Angle(direction, _moveDirection);
-        float score = analysis.HasDeadEnd ? -1000.0f : 0.0f;
-        score += 50.0f * static_cast<float>(analysis.ConnectivityScore) /
-                 static_cast<float>(std::max(1, analysis.ReachableTiles));
-        score += 30.0f * static_cast<float>(analysis.OpenEnds);
-        score += 20.0f * static_cast<float>(analysis.Junctions);
-        score += 10.0f * (1.0f - angle / 180.0f);
-        if (engine::Vector3::Dot(direction, _moveDirection) > 0.9f)
-        {
-            score += 5.0f;
-        }
+        const float score = ScoreCandidate(analysis, direction, _moveDirection);
         if (score > bestScore)
         {
             bestScore = score;
@@ -227,6 +217,23 @@ void TrainGridMovement::UpdateTargetGrid()
     }
     _targetGrid = best;
     _moveDirection = (best->GetTransform().Position() - from).Normalized();
+}
+
+float TrainGridMovement::ScoreCandidate(const PathAnalysis& analysis, engine::Vector3 direction,
+                                         engine::Vector3 heading)
+{
+    const float angle = engine::Vector3::Angle(direction, heading);
+    float score = analysis.HasDeadEnd ? -1000.0f : 0.0f;
+    score += 50.0f * static_cast<float>(analysis.ConnectivityScore) /
+             static_cast<float>(std::max(1, analysis.ReachableTiles));
+    score += 30.0f * static_cast<float>(analysis.OpenEnds);
+    score += 20.0f * static_cast<float>(analysis.Junctions);
+    score += 10.0f * (1.0f - angle / 180.0f);
+    if (engine::Vector3::Dot(direction, heading) > 0.9f)
+    {
+        score += 5.0f;
+    }
+    return score;
 }
 
 TrainGridMovement::PathAnalysis TrainGridMovement::AnalyzePath(BaseGrid* startGrid, int maxDepth)

@@ -51,6 +51,8 @@ class TrainGridMovement : public engine::Component
     void Update() override;
 
     static PathAnalysis AnalyzePath(BaseGrid* startGrid, int maxDepth);
+    // Score of a candidate cell: its look-ahead, the unit direction to it and the present heading.
+    static float ScoreCandidate(const PathAnalysis& analysis, engine::Vector3 direction, engine::Vector3 heading);
 
   private:
     void UpdateTargetGrid();
