@@ -49,9 +49,17 @@ int main(int argc, char** argv)
 
     engine::DesktopRunner runner(world);
     const int exitCode = runner.Run(commandLine.run);
+    const engine::RunReport& report = runner.Report();
     if (commandLine.run.mode == engine::RunMode::Headless)
     {
-        engine::Log::Info("Headless run finished after " + std::to_string(runner.Report().framesRun) + " frames.");
+        engine::Log::Info("Headless run finished after " + std::to_string(report.framesRun) + " frames.");
+    }
+    if (commandLine.run.frames >= 0 && report.framesRun > 0)
+    {
+        char figure[96];
+        std::snprintf(figure, sizeof(figure), "Mean frame time %.3f ms over %d frames.", report.meanFrameUs / 1000.0,
+                      report.framesRun);
+        engine::Log::Info(figure);
     }
     return exitCode;
 }

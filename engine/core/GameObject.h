@@ -73,6 +73,8 @@ class GameObject final : public Object
     bool _activeSelf = true;
     bool _destroyPending = false;
     bool _dead = false;
+    // Inside the world's destroy of its subtree: callbacks are running, the object goes when they end.
+    bool _tearingDown = false;
     // Still being built inside a template or scene builder: no lifecycle callbacks until the build ends.
     bool _dormant = false;
     bool _persistent = false;

@@ -22,6 +22,12 @@ namespace
 World* currentWorld = nullptr;
 std::atomic<std::uint64_t> nextWorldSerial{1};
 
+std::vector<World*>& LiveWorlds()
+{
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
 // Fallback storage for RunLocal values read while no world exists (never reset).
 std::unordered_map<const void*, std::unique_ptr<RunLocalSlot>>& DetachedRunLocals()
 {
@@ -71,6 +77,7 @@ World::World(WorldSettings settings)
       _random(_settings.randomSeed)
 {
     currentWorld = this;
+    LiveWorlds().push_back(this);
     SetMaximumDeltaTime(_settings.maximumDeltaTime);
     _tweens = std::make_unique<TweenManager>();
     _physics = std::make_unique<PhysicsWorld>();
@@ -82,7 +89,9 @@ World::World(WorldSettings settings)
 
 World::~World()
 {
+    World* const saved = currentWorld;
     currentWorld = this;
+    _inFrame = false;
     Shutdown();
     _routines.StopAll();
     _runLocals.clear();
@@ -92,7 +101,16 @@ World::~World()
     _input.reset();
     _audio.reset();
     _preferences.reset();
-    currentWorld = _previous;
+    // Worlds may end in any order: a later world that came after this one now comes after our predecessor.
+    std::erase(LiveWorlds(), this);
+    for (World* other : LiveWorlds())
+    {
+        if (other->_previous == this)
+        {
+            other->_previous = _previous;
+        }
+    }
+    currentWorld = saved == this || saved == nullptr ? _previous : saved;
 }
 
 World* World::Current()
@@ -104,6 +122,17 @@ void World::SetMaximumDeltaTime(float seconds)
 {
     const double clamped = std::max(0.0, static_cast<double>(seconds));
     _maximumDeltaUs = static_cast<std::int64_t>(std::llround(clamped * 1e6));
+}
+
+void World::SetTimeScale(float scale)
+{
+    // Negative and not-a-number scales stop game time rather than run it backwards.
+    _timeScale = scale > 0.0f ? scale : 0.0f;
+}
+
+std::int64_t World::TargetFrameIntervalUs() const
+{
+    return _targetFrameRate > 0 ? (1000000 + _targetFrameRate / 2) / _targetFrameRate : 0;
 }
 
 float World::DeltaTime() const
@@ -293,49 +322,84 @@ void World::DontDestroyOnLoad(GameObject* object)
     object->GetTransform().Root()->GetGameObject()._persistent = true;
 }
 
-void World::TearDown(GameObject& object)
+void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out)
 {
-    // Callbacks first, parent before children; the object stays resolvable while they run.
-    object._destroyPending = true;
-    for (std::size_t i = 0; i < object._components.size(); ++i)
-    {
-        Component& component = *object._components[i];
-        if (component._enableRaised)
-        {
-            DisableComponent(component);
-        }
-    }
-    for (std::size_t i = 0; i < object._components.size(); ++i)
-    {
-        Component& component = *object._components[i];
-        _routines.StopAllOf(component);
-        if (component._awake && !component._dead)
-        {
-            component._dead = true;
-            component.OnDestroy();
-        }
-        component._dead = true;
-    }
-    const std::vector<Transform*> children = object.GetTransform().Children();
-    for (Transform* child : children)
+    out.push_back(&object);
+    for (Transform* child : object.GetTransform().Children())
     {
         if (!child->GetGameObject()._dead)
         {
-            TearDown(child->GetGameObject());
+            CollectSubtree(child->GetGameObject(), out);
         }
     }
-    // Routines started by the callbacks above end too.
-    for (const auto& component : object._components)
+}
+
+void World::TearDown(GameObject& object)
+{
+    // The whole subtree goes together, parent before children: first OnDisable everywhere (so a child's OnDisable
+    // still sees its parent intact), then OnDestroy everywhere. Every object stays resolvable while they run.
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* member : subtree)
     {
-        _routines.StopAllOf(*component);
+        member->_destroyPending = true;
+        member->_tearingDown = true;
     }
-    object._dead = true;
-    for (const auto& component : object._components)
+    for (GameObject* member : subtree)
     {
-        component->Unregister();
+        for (std::size_t i = 0; i < member->_components.size(); ++i)
+        {
+            Component& component = *member->_components[i];
+            if (component._enableRaised)
+            {
+                DisableComponent(component);
+            }
+            _routines.StopAllOf(component);
+        }
     }
-    object.GetTransform().Unregister();
-    object.Unregister();
+    for (GameObject* member : subtree)
+    {
+        for (std::size_t i = 0; i < member->_components.size(); ++i)
+        {
+            Component& component = *member->_components[i];
+            _routines.StopAllOf(component);
+            if (component._awake && !component._dead)
+            {
+                component._dead = true;
+                component.OnDestroy();
+            }
+            component._dead = true;
+        }
+    }
+    // Children the callbacks attached meanwhile go too.
+    subtree.clear();
+    CollectSubtree(object, subtree);
+    for (GameObject* member : subtree)
+    {
+        if (!member->_tearingDown)
+        {
+            TearDown(*member);
+        }
+    }
+    for (GameObject* member : subtree)
+    {
+        if (member->_dead)
+        {
+            continue;
+        }
+        // Routines started by the callbacks above end too.
+        for (const auto& component : member->_components)
+        {
+            _routines.StopAllOf(*component);
+        }
+        member->_dead = true;
+        for (const auto& component : member->_components)
+        {
+            component->Unregister();
+        }
+        member->GetTransform().Unregister();
+        member->Unregister();
+    }
 }
 
 void World::DestroyNow(GameObject& object)
@@ -426,38 +490,58 @@ void World::LoadScene(int buildIndex)
     _pendingScene = buildIndex;
 }
 
+void World::DestroyRoots(bool includePersistent)
+{
+    // OnDisable / OnDestroy handlers may make new objects; a few passes take those too.
+    for (int pass = 0; pass < 4; ++pass)
+    {
+        std::vector<GameObject*> roots;
+        for (const auto& object : _objects)
+        {
+            if (!object->_dead && object->GetTransform().Parent() == nullptr &&
+                (includePersistent || !object->_persistent))
+            {
+                roots.push_back(object.get());
+            }
+        }
+        if (roots.empty())
+        {
+            break;
+        }
+        for (GameObject* root : roots)
+        {
+            if (!root->_dead)
+            {
+                DestroyNow(*root);
+            }
+        }
+        CompactLists();
+    }
+}
+
 void World::PerformSceneLoad()
 {
     const auto started = std::chrono::steady_clock::now();
     const int index = _pendingScene;
     _pendingScene = -1;
 
-    std::vector<GameObject*> roots;
-    for (const auto& object : _objects)
-    {
-        if (!object->_dead && object->GetTransform().Parent() == nullptr && !object->_persistent)
-        {
-            roots.push_back(object.get());
-        }
-    }
-    for (GameObject* root : roots)
-    {
-        if (!root->_dead)
-        {
-            DestroyNow(*root);
-        }
-    }
-    CompactLists();
+    DestroyRoots(false);
+    // Destroys requested by the old scene's handlers are done with it.
+    FlushDestroyed();
 
     _activeScene = index;
     ++_sceneHandle;
     {
         const BuildScope scope(*this);
-        _scenes[index].builder(*this);
+        if (const SceneBuilder& builder = _scenes[index].builder)
+        {
+            builder(*this);
+        }
     }
+    SceneLoaded.Raise(index);
     _lastLoadDurationUs =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-    SceneLoaded.Raise(index);
+    _loadTimeInFrameUs += _lastLoadDurationUs;
 }
 
 // ---- frame ----
@@ -468,7 +552,9 @@ void World::RunStarts()
     {
         Component* component = _startQueue[i];
         component->_startQueued = false;
-        if (component->_dead || component->_started || !component->_enableRaised)
+        // A component on its way out (say a duplicate that destroyed itself in Awake) never starts.
+        if (component->_dead || component->_started || !component->_enableRaised || component->_destroyPending ||
+            component->GetGameObject()._destroyPending)
         {
             continue;
         }
@@ -492,29 +578,49 @@ void World::RunFixedSteps()
         _fixedTimeUs += FixedStepUs;
         ++steps;
         _inFixedStep = true;
-        const std::size_t count = _components.size();
-        for (std::size_t i = 0; i < count; ++i)
-        {
-            Component* component = _components[i];
-            if (component->_started && component->_enableRaised && !component->_dead)
-            {
-                component->FixedUpdate();
-            }
-        }
+        UpdateComponents(&Component::FixedUpdate);
         _physics->Step(FixedDeltaTime());
         _inFixedStep = false;
         FlushDestroyed();
     }
 }
 
+void World::UpdateComponents(void (Component::*callback)())
+{
+    // Components added meanwhile wait for the next pass; the list only shrinks at a destroy flush.
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* component = _components[i];
+        if (component->_started && component->_enableRaised && !component->_dead)
+        {
+            (component->*callback)();
+        }
+    }
+}
+
+void World::FrameAt(std::int64_t nowUs)
+{
+    std::int64_t realDeltaUs = 0;
+    if (_hasFrameStart)
+    {
+        realDeltaUs = std::max<std::int64_t>(0, nowUs - _lastFrameStartUs - _loadTimeInFrameUs);
+    }
+    _hasFrameStart = true;
+    _lastFrameStartUs = nowUs;
+    Frame(realDeltaUs);
+}
+
 void World::Frame(std::int64_t realDeltaUs)
 {
-    if (_shutDown)
+    if (_shutDown || _inFrame)
     {
         return;
     }
-    const World* saved = currentWorld;
+    World* const saved = currentWorld;
     currentWorld = this;
+    _inFrame = true;
+    _loadTimeInFrameUs = 0;
 
     ++_frameCount;
     _realDeltaUs = std::max<std::int64_t>(0, realDeltaUs);
@@ -526,49 +632,45 @@ void World::Frame(std::int64_t realDeltaUs)
     _routines.gameTimeUs = _gameTimeUs;
     _routines.realTimeUs = _realTimeUs;
 
+    // 0-2: posted work, a pending scene load, first-frame handlers.
     _dispatcher.Drain();
     if (_pendingScene >= 0)
     {
         PerformSceneLoad();
     }
     RunStarts();
+    // 3: fixed steps, each ending in a destroy flush; one more flush takes destroys from the steps above.
     RunFixedSteps();
+    FlushDestroyed();
 
+    // 4-5: input, then per-frame updates. Components made during the fixed steps or input start first.
     _input->BeginFrame();
     _ui->ProcessInput(*_input);
+    RunStarts();
+    UpdateComponents(&Component::Update);
 
-    std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        Component* component = _components[i];
-        if (component->_started && component->_enableRaised && !component->_dead)
-        {
-            component->Update();
-        }
-    }
-
+    // 6-7: tweens, routines.
     _tweens->Update(DeltaTime(), UnscaledDeltaTime());
     _routines.ResumeDue(_frameCount, _gameTimeUs, _realTimeUs);
 
+    // 8: objects destroyed in 5-7 get no LateUpdate; components made in 5-7 start before it.
     FlushDestroyed();
     RunStarts();
-    count = _components.size();
-    for (std::size_t i = 0; i < count; ++i)
-    {
-        Component* component = _components[i];
-        if (component->_started && component->_enableRaised && !component->_dead)
-        {
-            component->LateUpdate();
-        }
-    }
+    UpdateComponents(&Component::LateUpdate);
     FlushDestroyed();
 
+    // 9: frame-end hooks.
     _ui->Layout();
-    for (const auto& hook : _frameEndHooks)
+    for (std::size_t i = 0; i < _frameEndHooks.size(); ++i)
     {
-        hook();
+        _frameEndHooks[i]();
     }
-    currentWorld = const_cast<World*>(saved);
+    _inFrame = false;
+    if (_shutdownRequested)
+    {
+        Shutdown();
+    }
+    currentWorld = saved;
 }
 
 void World::SetApplicationPaused(bool paused)
@@ -590,27 +692,14 @@ void World::Shutdown()
     {
         return;
     }
-    _shutDown = true;
-    // OnDestroy handlers may still make objects; a few passes take those too.
-    for (int pass = 0; pass < 4 && !_objects.empty(); ++pass)
+    if (_inFrame)
     {
-        std::vector<GameObject*> roots;
-        for (const auto& object : _objects)
-        {
-            if (!object->_dead && object->GetTransform().Parent() == nullptr)
-            {
-                roots.push_back(object.get());
-            }
-        }
-        for (GameObject* root : roots)
-        {
-            if (!root->_dead)
-            {
-                DestroyNow(*root);
-            }
-        }
-        CompactLists();
+        // Called from a handler: the frame's loops still walk the lists, so the teardown waits for the frame's end.
+        _shutdownRequested = true;
+        return;
     }
+    _shutDown = true;
+    DestroyRoots(true);
     _destroyQueue.clear();
     _componentDestroyQueue.clear();
     CompactLists();

@@ -3,25 +3,33 @@
 // Exactly one world is current at a time; handles, RunLocal state and the static facades go through it.
 //
 // One frame, in this order:
-//   0. Work posted to the main-thread dispatcher runs.
+//   0. Work posted to the main-thread dispatcher runs (what it posts meanwhile waits for the next frame).
 //   1. A scene load requested earlier happens: every object not kept across scene changes is destroyed
 //      (OnDisable, OnDestroy), the new scene is built, each object woken (Awake, OnEnable per component,
 //      in creation order), then SceneLoaded is raised with the build index.
-//   2. Start runs for components due (creation order of the first enable).
+//   2. Start runs for components due (in the order of their first enable).
 //   3. Fixed steps of 0.02 s of game time, as many as game time allows (capped): FixedUpdate on every
-//      component, the physics step with its trigger callbacks, then the destroy flush.
+//      component, the physics step with its trigger callbacks, then the destroy flush (once more after the
+//      last step, so objects destroyed in 0-3 never see an Update).
 //   4. Input: touches and keys of this frame; the interface takes its taps.
-//   5. Update on every started, enabled component of an active object, in component creation order.
+//   5. Start for components made during 3-4, then Update on every started, enabled component of an active
+//      object, in component creation order.
 //   6. Tweens advance.
 //   7. Routines resume (in the order they were started).
 //   8. Destroy flush; Start for components that became due during 5-7; LateUpdate; destroy flush.
 //   9. Frame-end hooks: interface layout, then the renderer (none headless).
 //
+// Time: the frame's game delta is min(real delta, maximum delta) x time scale, kept in integer microseconds;
+// real time runs on regardless of the scale. Inside FixedUpdate, DeltaTime() is the fixed step.
+//
 // Lifecycle rules:
 //   - Awake and OnEnable run back to back per component when its object is (or becomes) active; Awake runs even
 //     for a disabled component. Objects inactive when built wake when first activated.
-//   - Destroy is deferred to the next flush; until then the object is fully alive. At the flush: OnDisable (if it
-//     was enabled and active), OnDestroy (if it ever woke), parent before children; routines end; handles read empty.
+//   - Start runs once, before the component's first FixedUpdate / Update / LateUpdate; a component whose object is
+//     already marked for destroy (a duplicate that removed itself in Awake) never starts.
+//   - Destroy is deferred to the next flush; until then the object is fully alive. At the flush the object goes with
+//     all its children: first OnDisable on every enabled component of the subtree, then OnDestroy on every component
+//     that ever woke, each pass parent before children; routines end; then every handle to them reads empty.
 //   - Deactivation raises OnDisable on enabled components below, stops their updates and ends their routines.
 //     Disabling a component raises OnDisable and stops its updates only.
 
@@ -89,7 +97,8 @@ class World
     void Destroy(Component* component);
     // Keeps the object's root alive across scene loads.
     void DontDestroyOnLoad(GameObject* object);
-    // First component of type T on an object active in hierarchy, in object creation order.
+    // First component of type T on an object active in hierarchy, in object creation order. Objects of the scene
+    // being loaded count from the start of the load, so an Awake finds one that has not woken yet.
     template <class T> [[nodiscard]] T* FindFirstObjectByType() const;
     template <class T> [[nodiscard]] std::vector<T*> FindObjectsByType() const;
     [[nodiscard]] std::size_t ObjectCount() const { return _objects.size(); }
@@ -101,22 +110,31 @@ class World
     [[nodiscard]] int ActiveSceneBuildIndex() const { return _activeScene; }
     [[nodiscard]] bool IsSceneLoadPending() const { return _pendingScene >= 0; }
     [[nodiscard]] bool HasScene(int buildIndex) const { return _scenes.contains(buildIndex); }
-    // Real time the last scene load took; the desktop loop leaves it out of the next frame's delta.
+    // Real time the last scene load took (destroying the old scene, building and waking the new one, SceneLoaded).
     [[nodiscard]] std::int64_t LastLoadDurationUs() const { return _lastLoadDurationUs; }
+    // Real time spent loading scenes inside the most recent frame; FrameAt leaves it out of the next delta.
+    [[nodiscard]] std::int64_t LoadTimeInLastFrameUs() const { return _loadTimeInFrameUs; }
     Notification<int> SceneLoaded;
 
     // frames and time
-    // Runs one frame whose real duration was realDeltaUs microseconds.
+    // Runs one frame whose real duration was realDeltaUs microseconds (tests and the headless runner).
     void Frame(std::int64_t realDeltaUs);
+    // Runs one frame that begins at nowUs on a monotonic clock (the desktop loop): its real delta is the time since
+    // the previous FrameAt began, less the time a scene load took inside that frame, so a load never shows up as
+    // one long frame. The first call has a delta of 0.
+    void FrameAt(std::int64_t nowUs);
     void SetApplicationPaused(bool paused);
     // Destroys every object, persistent ones too, with their callbacks, then flushes the preference store.
+    // Called from inside a frame, it happens when that frame ends. Later frames do nothing.
     void Shutdown();
+    [[nodiscard]] bool IsShutDown() const { return _shutDown; }
 
     [[nodiscard]] float DeltaTime() const;
     [[nodiscard]] float UnscaledDeltaTime() const { return static_cast<float>(_realDeltaUs) * 1e-6f; }
     [[nodiscard]] float FixedDeltaTime() const { return static_cast<float>(FixedStepUs) * 1e-6f; }
     [[nodiscard]] float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+    // Scales game time; 0 (also for negative or not-a-number input) stops it. Real time runs on.
+    void SetTimeScale(float scale);
     [[nodiscard]] float MaximumDeltaTime() const { return static_cast<float>(_maximumDeltaUs) * 1e-6f; }
     void SetMaximumDeltaTime(float seconds);
     [[nodiscard]] double GameTime() const { return static_cast<double>(_gameTimeUs) * 1e-6; }
@@ -124,9 +142,11 @@ class World
     [[nodiscard]] std::int64_t GameTimeUs() const { return _gameTimeUs; }
     [[nodiscard]] std::int64_t RealTimeUs() const { return _realTimeUs; }
     [[nodiscard]] std::uint64_t FrameCount() const { return _frameCount; }
-    // Frames per second the desktop loop paces to; -1 for no cap.
+    // Frames per second the desktop loop paces to; -1 (or any value <= 0) for no cap.
     [[nodiscard]] int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    // Shortest real duration of a frame under the cap, in microseconds; 0 without a cap.
+    [[nodiscard]] std::int64_t TargetFrameIntervalUs() const;
 
     // screen (pixels); set by the desktop layer on resize, by tests as they like
     void SetScreenSize(int width, int height)
@@ -192,7 +212,10 @@ class World
     void RunFixedSteps();
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
+    void DestroyRoots(bool includePersistent);
+    void UpdateComponents(void (Component::*callback)());
     void TearDown(GameObject& object);
+    static void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void CompactLists();
 
     WorldSettings _settings;
@@ -218,6 +241,9 @@ class World
     int _pendingScene = -1;
     int _sceneHandle = 0;
     std::int64_t _lastLoadDurationUs = 0;
+    std::int64_t _loadTimeInFrameUs = 0;
+    std::int64_t _lastFrameStartUs = 0;
+    bool _hasFrameStart = false;
 
     std::int64_t _gameTimeUs = 0;
     std::int64_t _realTimeUs = 0;
@@ -232,6 +258,8 @@ class World
     int _screenWidth = 1080;
     int _screenHeight = 1920;
     bool _shutDown = false;
+    bool _shutdownRequested = false;
+    bool _inFrame = false;
 
     RoutineScheduler _routines;
     Random _random;
@@ -286,7 +314,7 @@ template <class T> T* World::FindFirstObjectByType() const
 {
     for (const auto& object : _objects)
     {
-        if (object && !object->_dormant && object->ActiveInHierarchy())
+        if (object->ActiveInHierarchy())
         {
             if (T* found = object->GetComponent<T>())
             {
@@ -302,7 +330,7 @@ template <class T> std::vector<T*> World::FindObjectsByType() const
     std::vector<T*> found;
     for (const auto& object : _objects)
     {
-        if (object && !object->_dormant && object->ActiveInHierarchy())
+        if (object->ActiveInHierarchy())
         {
             for (T* component : object->GetComponents<T>())
             {

@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/platform/GlRenderer.h"
+#include "engine/platform/InterfaceDrawer.h"
 #include "engine/platform/InterfacePainter.h"
 #include "engine/platform/MixerAudio.h"
 #include "engine/platform/SceneGatherer.h"
+#include "engine/platform/SdlInputFeeder.h"
 #include "engine/platform/SoundSynth.h"
 #include "engine/platform/Window.h"
 
@@ -36,6 +39,9 @@ struct DesktopRunner::Desktop
     std::unique_ptr<InterfacePainter> painter;
     std::unique_ptr<MixerAudio> audio = std::make_unique<MixerAudio>();
     SceneGatherer gatherer;
+    InterfaceDrawer drawer;
+    std::shared_ptr<QueuedInputSource> input = std::make_shared<QueuedInputSource>();
+    SdlInputFeeder feeder{input};
     RenderFrame frame;
     int width = 1;
     int height = 1;
@@ -154,8 +160,16 @@ int DesktopRunner::RunWithWindow(RunOptions options)
         return 1;
     }
     d.painter = InterfacePainter::Create(*d.renderer);
-    d.window->DrawableSize(d.width, d.height);
-    _world.SetScreenSize(d.width, d.height);
+    const auto updateSizes = [&d, this] {
+        d.window->DrawableSize(d.width, d.height);
+        int windowWidth = 0;
+        int windowHeight = 0;
+        d.window->WindowSize(windowWidth, windowHeight);
+        d.feeder.SetSizes(windowWidth, windowHeight, d.width, d.height);
+        _world.SetScreenSize(d.width, d.height);
+    };
+    updateSizes();
+    _world.GetInput().SetSource(d.input);
 
     d.audio->Open(offscreen);
     for (const std::string& name : SoundSynth::ClipNames())
@@ -175,6 +189,7 @@ int DesktopRunner::RunWithWindow(RunOptions options)
         if (desk.painter)
         {
             desk.painter->Begin(desk.width, desk.height, _world.UnscaledDeltaTime());
+            desk.drawer.Draw(_world, *desk.painter, desk.width, desk.height);
             desk.renderer->DrawInterface(desk.painter->End());
         }
         if (desk.captureNextFrame)
@@ -201,6 +216,10 @@ int DesktopRunner::RunWithWindow(RunOptions options)
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0)
         {
+            if (d.feeder.Feed(event))
+            {
+                continue;
+            }
             if (event.type == SDL_QUIT)
             {
                 running = false;
@@ -216,6 +235,7 @@ int DesktopRunner::RunWithWindow(RunOptions options)
                     if (focused && !offscreen)
                     {
                         focused = false;
+                        d.feeder.FocusLost();
                         _world.SetApplicationPaused(true);
                     }
                     break;
@@ -227,8 +247,7 @@ int DesktopRunner::RunWithWindow(RunOptions options)
                     }
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    d.window->DrawableSize(d.width, d.height);
-                    _world.SetScreenSize(d.width, d.height);
+                    updateSizes();
                     break;
                 default:
                     break;

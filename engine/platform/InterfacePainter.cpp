@@ -116,6 +116,11 @@ void InterfacePainter::StrokeRect(Vector2 min, Vector2 max, Color color, float r
     List().AddRect(Im(min), Im(max), Pack(color), rounding, 0, thickness);
 }
 
+void InterfacePainter::FillQuad(const Vector2 (&corners)[4], Color color)
+{
+    List().AddQuadFilled(Im(corners[0]), Im(corners[1]), Im(corners[2]), Im(corners[3]), Pack(color));
+}
+
 void InterfacePainter::FillCircle(Vector2 centre, float radius, Color color)
 {
     List().AddCircleFilled(Im(centre), radius, Pack(color), 0);

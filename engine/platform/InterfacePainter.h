@@ -40,6 +40,8 @@ class InterfacePainter
     // drawing (pixels, top-left origin)
     void FillRect(Vector2 min, Vector2 max, Color color, float rounding = 0.0f);
     void StrokeRect(Vector2 min, Vector2 max, Color color, float rounding, float thickness);
+    // Any four corners in order (the interface's rotated or perspective quads).
+    void FillQuad(const Vector2 (&corners)[4], Color color);
     void FillCircle(Vector2 centre, float radius, Color color);
     // A pie from the top, clockwise, filling the given fraction of the circle.
     void FillRadial(Vector2 centre, float radius, float fraction, Color color);

@@ -1,12 +1,14 @@
 list(APPEND PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DesktopRunner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GlRenderer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/InterfaceDrawer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InterfacePainter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Matrix4.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MixerAudio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PngFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrimitiveGeometry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneGatherer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SdlInputFeeder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SoundSynth.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Window.cpp
 )

@@ -96,6 +96,11 @@ void Window::DrawableSize(int& width, int& height) const
     height = std::max(height, 1);
 }
 
+void Window::WindowSize(int& width, int& height) const
+{
+    SDL_GetWindowSize(_window, &width, &height);
+}
+
 unsigned Window::Id() const
 {
     return SDL_GetWindowID(_window);

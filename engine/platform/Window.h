@@ -35,6 +35,8 @@ class Window
 
     // Pixels of the drawable (the window size times the display scale).
     void DrawableSize(int& width, int& height) const;
+    // Logical points of the window (what mouse positions are measured in).
+    void WindowSize(int& width, int& height) const;
     [[nodiscard]] unsigned Id() const;
     // Synchronises buffer swaps with the display when on; off when the loop paces itself.
     void SetVSync(bool on);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <cmath>
 
@@ -9,28 +10,46 @@ namespace engine
 {
 Camera* Camera::Main()
 {
-    World* world = World::Current();
-    if (world == nullptr)
+    if (World::Current() == nullptr)
     {
         return nullptr;
     }
-    Camera* fallback = nullptr;
-    for (Camera* camera : world->FindObjectsByType<Camera>())
+    const auto& cameras = RenderRegistry::Current().Cameras();
+    for (Camera* camera : cameras)
     {
-        if (!camera->Enabled())
-        {
-            continue;
-        }
         if (camera->GetGameObject().CompareTag("MainCamera"))
         {
             return camera;
         }
-        if (fallback == nullptr)
-        {
-            fallback = camera;
-        }
     }
-    return fallback;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+void Camera::OnEnable()
+{
+    RenderRegistry::Current().Add(*this);
+}
+
+void Camera::OnDisable()
+{
+    RenderRegistry::Current().Remove(*this);
+}
+
+Vector3 Camera::Forward() const
+{
+    return GetTransform().Forward();
+}
+
+Matrix4x4 Camera::ViewMatrix() const
+{
+    const Transform& t = GetTransform();
+    const Quaternion inverse = Quaternion::Inverse(t.Rotation());
+    return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * Matrix4x4::TRS(inverse * -t.Position(), inverse, Vector3::One());
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const
+{
+    return Matrix4x4::Perspective(fieldOfView, Aspect(), nearClipPlane, farClipPlane);
 }
 
 float Camera::Aspect() const

@@ -1,6 +1,7 @@
 #include "engine/storage/Json.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/Utf8.h"
 
 namespace engine
 {
@@ -57,7 +58,7 @@ std::string_view TypeName(const Json& value)
 }
 } // namespace
 
-std::string ToSnakeCase(std::string_view name)
+void AppendSnakeCase(std::string& out, std::string_view name)
 {
     enum class State
     {
@@ -66,8 +67,6 @@ std::string ToSnakeCase(std::string_view name)
         Upper,
         NewWord,
     };
-    std::string out;
-    out.reserve(name.size() + 4);
     State state = State::Start;
     for (std::size_t i = 0; i < name.size(); ++i)
     {
@@ -111,6 +110,13 @@ std::string ToSnakeCase(std::string_view name)
             state = State::Lower;
         }
     }
+}
+
+std::string ToSnakeCase(std::string_view name)
+{
+    std::string out;
+    out.reserve(name.size() + 4);
+    AppendSnakeCase(out, name);
     return out;
 }
 
@@ -162,6 +168,77 @@ const Json* FindJsonKey(const Json& object, std::string_view key)
 
 namespace json_detail
 {
+void AppendString(std::string& out, std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    out += '"';
+    const std::string clean = Utf8::IsValid(text) ? std::string() : Utf8::Sanitize(text);
+    const std::string_view source = clean.empty() ? text : std::string_view(clean);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < source.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(source[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+        {
+            continue;
+        }
+        out.append(source.substr(run, i - run));
+        run = i + 1;
+        switch (c)
+        {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += "\\u00";
+            out += Hex[c >> 4];
+            out += Hex[c & 15];
+            break;
+        }
+    }
+    out.append(source.substr(run));
+    out += '"';
+}
+
+void AppendKey(std::string& out, std::string& scratch, std::string_view name, JsonNaming naming)
+{
+    if (naming == JsonNaming::SnakeCase)
+    {
+        scratch.clear();
+        AppendSnakeCase(scratch, name);
+        AppendString(out, scratch);
+    }
+    else
+    {
+        AppendString(out, name);
+    }
+    out += ':';
+}
+
+void AppendFloat(std::string& out, double value)
+{
+    // The JSON library's own formatting: shortest round trip, ".0" on whole numbers, null for NaN and infinity.
+    out += OrderedJson(value).dump();
+}
+
 void Mismatch(ReadState& state, std::string_view key, const Json& found, std::string_view expected)
 {
     state.failed = true;

@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -131,9 +132,13 @@ template <class T> void WriteValue(OrderedJson& out, const T& value, JsonNaming 
     {
         out = value;
     }
-    else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>)
+    else if constexpr (std::is_integral_v<T>)
     {
         out = value;
+    }
+    else if constexpr (std::is_floating_point_v<T>)
+    {
+        out = static_cast<double>(value);
     }
     else if constexpr (std::is_convertible_v<const T&, std::string_view>)
     {
@@ -155,6 +160,98 @@ template <class T> void WriteValue(OrderedJson& out, const T& value, JsonNaming 
         FieldWriter writer{out, naming};
         // Fields() is declared once, non-const, for both directions; the writer only reads through it.
         const_cast<T&>(value).Fields(writer);
+    }
+    else
+    {
+        static_assert(JsonRecord<T>, "This type cannot be written as JSON; give it a Fields() visitor.");
+    }
+}
+
+// Text writing, the same output as dumping the JSON value above.
+void AppendString(std::string& out, std::string_view text);
+void AppendKey(std::string& out, std::string& scratch, std::string_view name, JsonNaming naming);
+void AppendFloat(std::string& out, double value);
+
+template <class T> void WriteText(std::string& out, std::string& scratch, const T& value, JsonNaming naming);
+
+struct TextFieldWriter
+{
+    std::string& out;
+    std::string& scratch;
+    JsonNaming naming;
+    bool first = true;
+
+    template <class T> void operator()(std::string_view name, const T& value)
+    {
+        if constexpr (IsOptional<T>::value)
+        {
+            if (!value.has_value())
+            {
+                return;
+            }
+        }
+        if (!first)
+        {
+            out += ',';
+        }
+        first = false;
+        AppendKey(out, scratch, name, naming);
+        WriteText(out, scratch, value, naming);
+    }
+};
+
+template <class T> void WriteText(std::string& out, std::string& scratch, const T& value, JsonNaming naming)
+{
+    if constexpr (IsOptional<T>::value)
+    {
+        if (value.has_value())
+        {
+            WriteText(out, scratch, *value, naming);
+        }
+        else
+        {
+            out += "null";
+        }
+    }
+    else if constexpr (std::is_same_v<T, bool>)
+    {
+        out += value ? "true" : "false";
+    }
+    else if constexpr (std::is_integral_v<T>)
+    {
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        out.append(digits, result.ptr);
+    }
+    else if constexpr (std::is_floating_point_v<T>)
+    {
+        AppendFloat(out, static_cast<double>(value));
+    }
+    else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+    {
+        AppendString(out, std::string_view(value));
+    }
+    else if constexpr (IsVector<T>::value)
+    {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value)
+        {
+            if (!first)
+            {
+                out += ',';
+            }
+            first = false;
+            WriteText(out, scratch, element, naming);
+        }
+        out += ']';
+    }
+    else if constexpr (JsonRecord<T>)
+    {
+        out += '{';
+        TextFieldWriter writer{out, scratch, naming};
+        const_cast<T&>(value).Fields(writer);
+        out += '}';
     }
     else
     {
@@ -307,10 +404,14 @@ template <class T> [[nodiscard]] OrderedJson ToJson(const T& value, JsonNaming n
     return out;
 }
 
-// Compact JSON text of a record.
+// Compact JSON text of a record: the text DumpJson(ToJson(value)) gives, written directly without building the
+// JSON value first (the save path writes about 100 KB).
 template <class T> [[nodiscard]] std::string WriteJson(const T& value, JsonNaming naming = JsonNaming::MemberNames)
 {
-    return DumpJson(ToJson(value, naming));
+    std::string out;
+    std::string scratch;
+    json_detail::WriteText(out, scratch, value, naming);
+    return out;
 }
 
 // Reads a parsed value into `value`, which keeps its defaults where keys are missing. False, with one error line

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace
@@ -97,9 +98,26 @@ TEST_F(DesktopSmokeTest, DemoSceneRendersOffscreenToAScreenshot)
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
 
-    // The sky fills the top of the frame.
-    const double sky = Share(picture, 0.0, 0.0, 1.0, 0.05, [](Rgb p) { return p.b > 200 && p.r < 190 && p.g > 190; });
-    EXPECT_GT(sky, 0.9);
+    const auto navy = [](Rgb p) { return p.r < 70 && p.g < 80 && p.b > 50 && p.b < 110; };
+    const auto white = [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    const auto green = [](Rgb p) { return p.g > p.r + 40 && p.g > p.b + 60; };
+    // The top bar with the gold count: navy, with white digits in it.
+    EXPECT_GT(Share(picture, 0.0, 0.01, 1.0, 0.08, navy), 0.6);
+    EXPECT_GT(Share(picture, 0.12, 0.02, 0.3, 0.065, white), 0.05) << "gold count text";
+    // The bottom panel with the green speed button, its title in white.
+    EXPECT_GT(Share(picture, 0.1, 0.86, 0.44, 0.96, green), 0.5);
+    EXPECT_GT(Share(picture, 0.18, 0.86, 0.36, 0.9, white), 0.05) << "button title text";
+    // The tile shelf: many colours in a small area.
+    std::set<int> colours;
+    for (int y = 240; y < 540; y += 7)
+    {
+        for (int x = 20; x < 290; x += 7)
+        {
+            const Rgb p = At(picture, x, y);
+            colours.insert((p.r / 32) << 6 | (p.g / 32) << 3 | (p.b / 32));
+        }
+    }
+    EXPECT_GE(colours.size(), 6u);
 }
 
 TEST_F(DesktopSmokeTest, HeadlessRunStepsTheLoopAndExits)

@@ -5,7 +5,9 @@ if(TARGET velmora_platform AND TARGET velmora-rails)
         ${CMAKE_CURRENT_LIST_DIR}/CommandLineTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DesktopSmokeTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform/GlRendererTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/platform/InterfaceDrawerTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform/MixerAudioTests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/platform/SdlInputFeederTests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/platform/SoundSynthTests.cpp
         ${PROJECT_SOURCE_DIR}/app/CommandLine.cpp
     )

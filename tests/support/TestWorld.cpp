@@ -59,6 +59,10 @@ void TestWorld::Step(int frames, float deltaSeconds)
     const auto us = static_cast<std::int64_t>(std::llround(static_cast<double>(deltaSeconds) * 1e6));
     for (int i = 0; i < frames; ++i)
     {
+        if (_beforeFrame)
+        {
+            _beforeFrame(*_world, _world->FrameCount() + 1);
+        }
         _world->Frame(us);
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,48 @@ TEST(Json, WritesCompactInDeclarationOrderLeavingOutEmptyOptionals)
     record.Cells = std::vector<Cell>{};
     record.GoldStack.reset();
     EXPECT_EQ(engine::WriteJson(record), R"({"CurrentGold":-1,"IsTutorialFinished":false,"Cells":[],"Ratio":0.0})");
+}
+
+// Every kind of value the writer handles, with the awkward cases of each.
+struct Everything
+{
+    std::string Text = "quote \" backslash \\ tab \t newline \n nul \x01 del \x7F euro \xE2\x82\xAC \xF0\x9F\x9A\x82";
+    std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
+    std::vector<double> Numbers = {0.1, 1e300, -0.0, 3.0, 1.0 / 3.0};
+    float Single = 0.1f;
+    std::vector<std::vector<Stack>> Nested = {{}, {Stack{1, 2}}};
+    std::optional<std::string> Absent;
+    std::optional<std::string> Empty = std::string();
+    bool Flag = true;
+
+    template <class V> void Fields(V& v)
+    {
+        v("Text", Text);
+        v("Smallest", Smallest);
+        v("Largest", Largest);
+        v("Numbers", Numbers);
+        v("Single", Single);
+        v("Nested", Nested);
+        v("Absent", Absent);
+        v("Empty", Empty);
+        v("Flag", Flag);
+    }
+};
+
+TEST(Json, DirectTextWritingMatchesTheJsonLibrary)
+{
+    const Everything everything;
+    for (const JsonNaming naming : {JsonNaming::MemberNames, JsonNaming::SnakeCase})
+    {
+        EXPECT_EQ(engine::WriteJson(everything, naming), engine::DumpJson(engine::ToJson(everything, naming)));
+    }
+    const auto back = engine::ReadJson<Everything>(engine::WriteJson(everything));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Text, everything.Text);
+    EXPECT_EQ(back->Smallest, everything.Smallest);
+    EXPECT_EQ(back->Largest, everything.Largest);
+    EXPECT_EQ(back->Numbers, everything.Numbers);
 }
 
 TEST(Json, InvalidUtf8IsReplacedWhenWriting)

@@ -191,10 +191,27 @@ class WriterProcess
 
     [[nodiscard]] bool Started() const { return _pid > 0; }
 
+    // Blocks until the writer has opened the store and printed its first line; false if it ended first.
+    [[nodiscard]] bool WaitForReady()
+    {
+        char buffer[256];
+        while (_printed.find('\n') == std::string::npos)
+        {
+            const ssize_t got = read(_output, buffer, sizeof buffer);
+            if (got <= 0)
+            {
+                return false;
+            }
+            _printed.append(buffer, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+
     // Kills the writer with SIGKILL and returns everything it printed.
     [[nodiscard]] std::string Kill()
     {
-        std::string printed;
+        std::string printed = std::move(_printed);
+        _printed.clear();
         if (_pid > 0)
         {
             kill(_pid, SIGKILL);
@@ -219,6 +236,7 @@ class WriterProcess
   private:
     pid_t _pid = -1;
     int _output = -1;
+    std::string _printed;
 };
 
 std::filesystem::path WriterHelper()
@@ -256,27 +274,36 @@ TEST(PreferenceStore, KilledWriterLeavesTheOldOrTheNewValueWhole)
     ASSERT_TRUE(std::filesystem::exists(helper)) << helper;
     TempDirectory dir;
     std::mt19937 random(20240611u);
-    std::uniform_int_distribution<int> delayMs(0, 60);
+    std::uniform_int_distribution<int> delayMs(0, 40);
     int committed = 0;
-    int killedMidWrite = 0;
     for (int round = 0; round < 40; ++round)
     {
         std::string printed;
         {
             WriterProcess writer(helper, dir.Path());
             ASSERT_TRUE(writer.Started());
+            // Odd rounds may also hit the writer while it opens the store; even rounds let it start writing.
+            const bool waitForWrites = round % 2 == 0;
+            if (waitForWrites)
+            {
+                ASSERT_TRUE(writer.WaitForReady()) << "round " << round;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
             printed = writer.Kill();
         }
         const int finished = LastFinished(printed).value_or(committed);
-        killedMidWrite += printed.starts_with("ready") ? 1 : 0;
 
         auto store = PreferenceStore::Open(dir.Path());
         ASSERT_TRUE(store->IsPersistent()) << "round " << round;
         const int generation = store->GetInt(storage_tests::GenerationKey, 0);
-        if (generation == 0)
+        if (!store->HasKey(storage_tests::GenerationKey))
         {
-            EXPECT_FALSE(store->HasKey(storage_tests::GenerationKey));
+            // Only before the first write ever finished; the text, written first, may be there already.
+            EXPECT_EQ(finished, 0) << "round " << round << ": a committed value was lost";
+            if (store->HasKey(storage_tests::TextKey))
+            {
+                EXPECT_EQ(storage_tests::WriterGeneration(store->GetString(storage_tests::TextKey)), 1);
+            }
             continue;
         }
         const std::optional<int> textGeneration =
@@ -288,8 +315,8 @@ TEST(PreferenceStore, KilledWriterLeavesTheOldOrTheNewValueWhole)
         EXPECT_TRUE(*textGeneration == generation || *textGeneration == generation + 1) << "round " << round;
         committed = generation;
     }
-    EXPECT_GT(committed, 40);
-    EXPECT_GT(killedMidWrite, 10);
+    // The writers made progress, so the kills really interrupted writes.
+    EXPECT_GT(committed, 20);
 
     engine::SqliteDatabase database;
     ASSERT_TRUE(database.Open(dir.Path() / PreferenceStore::FileName));

@@ -1,9 +1,12 @@
 #pragma once
-// Sets or clears the cipher key's environment override for one test and restores it afterwards.
+// Sets or clears the cipher key's environment override for one test and restores it afterwards; world options
+// for the save tests.
 
 #include "game/save_system/DESCrypto.h"
+#include "tests/support/TestWorld.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -46,4 +49,22 @@ class CipherKeyEnvironment
   private:
     std::optional<std::string> _previous;
 };
+
+// World options: preferences on disk in a temporary directory, assets from the given root (the repository's by
+// default).
+inline TestWorldOptions SaveTestOptions(bool diskPreferences, std::filesystem::path assetsRoot = {})
+{
+    TestWorldOptions options;
+    options.diskPreferences = diskPreferences;
+    options.assetsRoot = std::move(assetsRoot);
+    return options;
+}
+
+// An assets root without a settings file.
+inline std::filesystem::path AssetsWithoutSettings()
+{
+    const auto root = std::filesystem::temp_directory_path() / "velmora-no-settings";
+    std::filesystem::create_directories(root);
+    return root;
+}
 } // namespace testing_support

@@ -51,8 +51,8 @@ TEST_F(DESCryptoTest, EntryLayoutIsPrefixThenCiphertextUnderTheDerivedKey)
 
 TEST_F(DESCryptoTest, RoundTripsAnyTextWithFreshPrefixes)
 {
-    for (const std::string text : {std::string(), std::string("a"), std::string(R"({"k":[1,2,3]})"),
-                                   std::string("Grüße, 世界 🚂 ∑"), std::string(1000, 'x')})
+    for (const std::string& text : {std::string(), std::string("a"), std::string(R"({"k":[1,2,3]})"),
+                                    std::string("Grüße, 世界 🚂 ∑"), std::string(1000, 'x')})
     {
         const std::string first = DESCrypto::Encrypt(text);
         const std::string second = DESCrypto::Encrypt(text);
@@ -135,9 +135,7 @@ TEST(DESCrypto, EnvironmentOverridesTheSettingsFile)
 TEST(DESCrypto, MissingSettingLogsOnceAndEnciphersNothing)
 {
     const CipherKeyEnvironment environment;
-    const auto emptyAssets = std::filesystem::temp_directory_path() / "velmora-no-settings";
-    std::filesystem::create_directories(emptyAssets);
-    TestWorld world(testing_support::TestWorldOptions{false, 1u, emptyAssets});
+    TestWorld world(testing_support::SaveTestOptions(false, testing_support::AssetsWithoutSettings()));
     EXPECT_FALSE(DESCrypto::HasKey());
     EXPECT_FALSE(DESCrypto::HasKey());
     EXPECT_EQ(world.Log().CountAt(engine::LogLevel::Error), 1);

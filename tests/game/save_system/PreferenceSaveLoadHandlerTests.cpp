@@ -19,7 +19,7 @@ using Velmora::Utility::DESCrypto;
 struct HandlerTest : ::testing::Test
 {
     CipherKeyEnvironment environment;
-    TestWorld world{testing_support::TestWorldOptions{true}};
+    TestWorld world{testing_support::SaveTestOptions(true)};
     std::int64_t nowUs = 5'000'000;
 
     std::unique_ptr<PreferenceSaveLoadHandler> Make(float interval)
@@ -86,9 +86,7 @@ TEST_F(HandlerTest, EntryIsDurableAcrossARestart)
 TEST(PreferenceSaveLoadHandler, WithoutCipherKeyTheEntryIsLeftAlone)
 {
     const CipherKeyEnvironment environment;
-    const auto emptyAssets = std::filesystem::temp_directory_path() / "velmora-no-settings";
-    std::filesystem::create_directories(emptyAssets);
-    TestWorld world(testing_support::TestWorldOptions{true, 1u, emptyAssets});
+    TestWorld world(testing_support::SaveTestOptions(true, testing_support::AssetsWithoutSettings()));
     world->Preferences().SetString("save", "an entry from an earlier run");
     PreferenceSaveLoadHandler handler(-1.0f);
     EXPECT_EQ(handler.Load(), std::nullopt);

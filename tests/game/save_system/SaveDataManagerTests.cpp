@@ -1,3 +1,4 @@
+#include "engine/storage/Base64.h"
 #include "engine/storage/PreferenceStore.h"
 #include "game/save_system/DESCrypto.h"
 #include "game/save_system/SaveDataManager.h"
@@ -24,7 +25,7 @@ const std::string NewGameText = SaveDataSerializer::WriteSave(SaveData::Create(1
 struct SaveDataManagerTest : ::testing::Test
 {
     CipherKeyEnvironment environment;
-    TestWorld world{testing_support::TestWorldOptions{true}};
+    TestWorld world{testing_support::SaveTestOptions(true)};
 
     SaveDataManager& Manager()
     {
@@ -245,6 +246,15 @@ TEST_F(SaveDataManagerTest, PlainJsonEntryIsUsedAfterTheCipherLine)
     EXPECT_EQ(world.Log().Lines().size(), 1u);
 }
 
+// The entry with the last byte of its second-to-last cipher block inverted: that inverts the padding length byte
+// of the deciphered text, which can then never be valid.
+std::string BreakPadding(const std::string& entry)
+{
+    std::vector<std::uint8_t> bytes = *engine::Base64::Decode(entry);
+    bytes[bytes.size() - 9] ^= 0xFF;
+    return engine::Base64::Encode(bytes);
+}
+
 TEST_F(SaveDataManagerTest, UnusableEntriesGiveANewGameWithOneLine)
 {
     const std::string good = DESCrypto::Encrypt(SaveDataSerializer::WriteSave(Finished()));
@@ -265,7 +275,7 @@ TEST_F(SaveDataManagerTest, UnusableEntriesGiveANewGameWithOneLine)
     const std::string entries[] = {
         "corrupted!!",
         good.substr(0, good.size() / 2),
-        good.substr(0, 40) + "AAAA" + good.substr(44),
+        BreakPadding(good),
         foreign,
         DESCrypto::Encrypt("{\"current_gold\":"),
         DESCrypto::Encrypt("[1,2,3]"),
@@ -319,9 +329,7 @@ TEST_F(SaveDataManagerTest, SnapshotOutsideTheSizeRangeIsDropped)
 TEST(SaveDataManager, WithoutCipherKeyTheSaveIsNeitherReadNorWritten)
 {
     const CipherKeyEnvironment environment;
-    const auto emptyAssets = std::filesystem::temp_directory_path() / "velmora-no-settings";
-    std::filesystem::create_directories(emptyAssets);
-    TestWorld world(testing_support::TestWorldOptions{true, 1u, emptyAssets});
+    TestWorld world(testing_support::SaveTestOptions(true, testing_support::AssetsWithoutSettings()));
     world->Preferences().SetString("save", "a real save from an earlier run");
     SaveDataManager& manager = *world->CreateGameObject("SaveDataManager")->AddComponent<SaveDataManager>();
     EXPECT_EQ(manager.CurrentLevel(), 2);

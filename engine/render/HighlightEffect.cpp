@@ -1,0 +1,65 @@
+#include "engine/render/HighlightEffect.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace engine
+{
+void HighlightEffect::PlayHitFlash()
+{
+    _flashStartUs = GetWorld().GameTimeUs();
+}
+
+float HighlightEffect::FlashAmount() const
+{
+    if (_flashStartUs < 0)
+    {
+        return 0.0f;
+    }
+    const float elapsed = static_cast<float>(GetWorld().GameTimeUs() - _flashStartUs) * 1e-6f;
+    const float hold = std::max(hitFlashHold, 0.0f);
+    if (elapsed < hold)
+    {
+        return hitFlashIntensity;
+    }
+    const float fade = std::max(hitFlashFade, 0.0f);
+    if (fade <= 0.0f || elapsed >= hold + fade)
+    {
+        return 0.0f;
+    }
+    return hitFlashIntensity * (1.0f - (elapsed - hold) / fade);
+}
+
+void HighlightEffect::LateUpdate()
+{
+    const float flash = FlashAmount();
+    if (flash <= 0.0f)
+    {
+        _flashStartUs = -1;
+    }
+    // An outline is rewritten every frame so that children added under the object get it too.
+    if (flash != _appliedFlash || outlineEnabled || _appliedOutline)
+    {
+        Apply(flash, outlineEnabled);
+    }
+}
+
+void HighlightEffect::OnDisable()
+{
+    _flashStartUs = -1;
+    Apply(0.0f, false);
+}
+
+void HighlightEffect::Apply(float flashAmount, bool outline)
+{
+    for (MeshRenderer* renderer : GetGameObject().GetComponentsInChildren<MeshRenderer>(true))
+    {
+        renderer->SetHighlight(hitFlashColor, flashAmount, outlineColor, outline ? outlineWidth : 0.0f);
+    }
+    _appliedFlash = flashAmount;
+    _appliedOutline = outline;
+}
+} // namespace engine
