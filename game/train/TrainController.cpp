@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "game/save_system/SaveDataManager.h"
@@ -14,12 +15,6 @@
 
 namespace Velmora
 {
-namespace
-{
-// Effects come with the render module.
-#define PLAY_EFFECT_Play(effect)
-#define PLAY_EFFECT_Stop(effect)
-} // namespace
 void TrainController::Start()
 {
     if (const engine::Transform* model = _model.Get())
@@ -66,7 +61,10 @@ void TrainController::StartTrain()
     }
     _firstMove = true;
     _isMoving = true;
-    PLAY_EFFECT_Play(_foamVFX);
+    if (engine::ParticleEffect* effect = _foamVFX.Get())
+    {
+        effect->Play();
+    }
     if (TrainGridMovement* movement = _gridMovement.Get())
     {
         movement->StartMovement();
@@ -76,7 +74,10 @@ void TrainController::StartTrain()
 void TrainController::StopTrain()
 {
     _isMoving = false;
-    PLAY_EFFECT_Stop(_foamVFX);
+    if (engine::ParticleEffect* effect = _foamVFX.Get())
+    {
+        effect->Stop();
+    }
     if (TrainGridMovement* movement = _gridMovement.Get())
     {
         movement->StopMovement();
@@ -88,7 +89,10 @@ void TrainController::ForceStopTrain()
     *_isInitialized = false;
     _stopInputs = true;
     _isMoving = false;
-    PLAY_EFFECT_Stop(_foamVFX);
+    if (engine::ParticleEffect* effect = _foamVFX.Get())
+    {
+        effect->Stop();
+    }
     if (TrainGridMovement* movement = _gridMovement.Get())
     {
         movement->StopMovement(2.0f);
@@ -97,7 +101,10 @@ void TrainController::ForceStopTrain()
 
 void TrainController::IncreaseSpeed()
 {
-    PLAY_EFFECT_Play(_upgradeVFX);
+    if (engine::ParticleEffect* effect = _upgradeVFX.Get())
+    {
+        effect->Play();
+    }
     UpgradeAnimation();
 }
 
