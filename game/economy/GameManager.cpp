@@ -26,8 +26,8 @@ float GameManager::GetTrainSpeed() const
     float base = GameConstants::BaseTrainSpeed;
     if (speedLevel >= 2)
     {
-        base = GameConstants::BaseTrainSpeed +
-               static_cast<float>(speedLevel - 1) * GameConstants::TrainSpeedUpgradeFactor;
+        base =
+            GameConstants::BaseTrainSpeed + static_cast<float>(speedLevel - 1) * GameConstants::TrainSpeedUpgradeFactor;
     }
     return base * GetSpeedBoostValue();
 }

@@ -86,8 +86,8 @@ template <class T> T* GridManager::PlaceOccupant(const engine::Template<T>& occu
 int GridManager::InitializeLevel(int levelNumber)
 {
     std::optional<LevelGridData> data = GetLevelState(levelNumber);
-    if (data.has_value() && (data->Width <= 0 || data->Height <= 0 || data->Width > MaxGridSide ||
-                             data->Height > MaxGridSide))
+    if (data.has_value() &&
+        (data->Width <= 0 || data->Height <= 0 || data->Width > MaxGridSide || data->Height > MaxGridSide))
     {
         engine::Log::Error("Level " + std::to_string(levelNumber) + " has an impossible size " +
                            std::to_string(data->Width) + " x " + std::to_string(data->Height) + ".");
@@ -176,8 +176,8 @@ std::vector<BaseGrid*> GridManager::LoadGridDataFromScene()
         {
             continue;
         }
-        _gridArray[static_cast<std::size_t>(c.x) * static_cast<std::size_t>(gridHeight) + static_cast<std::size_t>(c.y)] =
-            cell;
+        _gridArray[static_cast<std::size_t>(c.x) * static_cast<std::size_t>(gridHeight) +
+                   static_cast<std::size_t>(c.y)] = cell;
         GridDictionary[c] = cell;
         RailEntity* rail = nullptr;
         if (cell->TryGetRailEntity(rail))

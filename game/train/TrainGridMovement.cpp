@@ -220,7 +220,7 @@ void TrainGridMovement::UpdateTargetGrid()
 }
 
 float TrainGridMovement::ScoreCandidate(const PathAnalysis& analysis, engine::Vector3 direction,
-                                         engine::Vector3 heading)
+                                        engine::Vector3 heading)
 {
     const float angle = engine::Vector3::Angle(direction, heading);
     float score = analysis.HasDeadEnd ? -1000.0f : 0.0f;

@@ -1,19 +1,16 @@
-#include "game/grid/GridManager.h"
-
 #include "engine/core/GameObject.h"
+#include "game/grid/GridManager.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/SellHouse.h"
 #include "game/grid/UpgradeHouse.h"
 #include "game/save_system/SaveDataManager.h"
-#include "tests/game/grid/GridTestScene.h"
-
 #include "game/save_system/SaveDataSerializer.h"
+#include "tests/game/grid/GridTestScene.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-
 #include <set>
 #include <string>
 #include <utility>
@@ -201,8 +198,8 @@ TEST(GridManager, TheLevelFilesAreTheirOwnRepair)
         GridTestScene scene(c.railRing, false);
         scene.WriteLevel(EmptyLevel(9, 3, 3));
         scene.Load(9);
-        const std::filesystem::path file =
-            std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "LevelData" / ("Level_" + std::to_string(c.level) + ".json");
+        const std::filesystem::path file = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "LevelData" /
+                                           ("Level_" + std::to_string(c.level) + ".json");
         std::ifstream in(file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto read = Velmora::SaveDataSerializer::ReadLevel(text, engine::JsonNaming::MemberNames);

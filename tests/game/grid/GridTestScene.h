@@ -23,7 +23,8 @@ namespace testing_support
 // railRing, houses at (k + 1, N / 2) and (N - k - 2, N / 2), the rest empty; cells column by column.
 Velmora::LevelGridData MakeRingLevel(int levelId, int size, int railRing);
 // A level with rails on the given cells only (not repaired: level files are used as they are).
-Velmora::LevelGridData MakeRailLevel(int levelId, int width, int height, const std::vector<Velmora::Coordinates>& rails);
+Velmora::LevelGridData MakeRailLevel(int levelId, int width, int height,
+                                     const std::vector<Velmora::Coordinates>& rails);
 // Writes the record as a level file (member-name keys) under the assets root.
 void WriteLevelFile(const std::filesystem::path& assetsRoot, const Velmora::LevelGridData& level);
 

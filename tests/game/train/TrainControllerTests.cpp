@@ -1,9 +1,8 @@
-#include "game/train/TrainController.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/train/TrainController.h"
 #include "game/train/TrainGridMovement.h"
 #include "game/train/WagonManager.h"
 #include "tests/game/grid/GridTestScene.h"

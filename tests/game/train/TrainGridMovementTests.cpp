@@ -1,8 +1,7 @@
-#include "game/train/TrainGridMovement.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "game/grid/BaseGrid.h"
+#include "game/train/TrainGridMovement.h"
 #include "tests/game/grid/GridTestScene.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +85,7 @@ TEST(TrainGridMovement, AShortLoopMakesTheTrainShuttleUntilItsHistoryClears)
     }
     // Just before closing the lap the way on is remembered: the train shuttles back and forth six times, then
     // the first cells of the lap have left the history and it drives on forward for 14 cells, and so on.
-    const std::vector<int> expected = {1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
+    const std::vector<int> expected = {1, 2, 3, 4, 5, 6, 6, 6, 6,  6,  6,  6,  6,  6,  6,
                                        6, 6, 6, 6, 6, 7, 8, 9, 10, 11, 12, 12, 12, 12, 12};
     EXPECT_EQ(turnsAfterArrival, expected);
 }
@@ -136,7 +135,8 @@ TEST(TrainGridMovement, LookAheadCountsCellsEndsAndJunctions)
     };
     for (const Case& c : cases)
     {
-        const TrainGridMovement::PathAnalysis analysis = TrainGridMovement::AnalyzePath(scene.Cell(c.start.x, c.start.y), 5);
+        const TrainGridMovement::PathAnalysis analysis =
+            TrainGridMovement::AnalyzePath(scene.Cell(c.start.x, c.start.y), 5);
         EXPECT_EQ(analysis.ReachableTiles, c.reachable) << c.start.x;
         EXPECT_EQ(analysis.ConnectivityScore, c.connectivity) << c.start.x;
         EXPECT_EQ(analysis.OpenEnds, c.openEnds) << c.start.x;

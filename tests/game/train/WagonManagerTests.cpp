@@ -1,6 +1,5 @@
-#include "game/train/WagonManager.h"
-
 #include "engine/core/GameObject.h"
+#include "game/train/WagonManager.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
