@@ -1,5 +1,6 @@
 #include "content/LaunchScene.h"
 
+#include "content/LaunchInterface.h"
 #include "content/PooledPlaceholder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -38,5 +39,8 @@ void LaunchScene::Build(engine::World& world)
     pools->hitVFXTemplate = EffectTemplate("HitVFX");
     pools->destroyVFXTemplate = EffectTemplate("DestroyVFX");
     pools->poolsParent = &poolsParent->GetTransform();
+
+    LaunchInterface::BuildFader(world);
+    LaunchInterface::BuildLoadingScreen(world);
 }
 } // namespace content
