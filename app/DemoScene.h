@@ -1,6 +1,7 @@
 #pragma once
-// A demo scene that exercises the desktop front end until the game's own scenes arrive: a camera over a
-// field of instanced cubes and a busy interface.
+// A demo scene that exercises every facility of the desktop front end (run with --demo): about 4,000 instanced
+// cubes of a low-poly island, flashes, an outline, particles, bars on world-space canvases, the camera rig, and a
+// busy interface of about 200 elements.
 
 namespace engine
 {

@@ -31,9 +31,9 @@ struct RenderFrame
 
     // light: a directional light (direction towards the light) and a soft sky/ground ambient
     Vector3 lightDirection = Vector3{-0.35f, 0.85f, -0.4f}.Normalized();
-    Color lightColor{0.72f, 0.7f, 0.66f, 1.0f};
-    Color ambientSky{0.55f, 0.58f, 0.64f, 1.0f};
-    Color ambientGround{0.38f, 0.36f, 0.34f, 1.0f};
+    Color lightColor{0.64f, 0.62f, 0.58f, 1.0f};
+    Color ambientSky{0.5f, 0.53f, 0.6f, 1.0f};
+    Color ambientGround{0.34f, 0.32f, 0.3f, 1.0f};
 
     std::array<std::vector<MeshInstance>, MeshKindCount> meshes;
     // Highlight outlines: slightly enlarged shells drawn unlit behind the object.

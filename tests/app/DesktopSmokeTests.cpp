@@ -118,6 +118,34 @@ TEST_F(DesktopSmokeTest, DemoSceneRendersOffscreenToAScreenshot)
         }
     }
     EXPECT_GE(colours.size(), 6u);
+
+    // The 3D island under the interface: lit grass on the left, water to the right of it, sky at the top.
+    const auto grass = [](Rgb p) { return p.g > p.r + 30 && p.g > p.b + 50; };
+    const auto water = [](Rgb p) { return p.b > p.r + 60 && p.b > p.g + 10; };
+    const auto sky = [](Rgb p) { return p.b > 200 && p.g > 180 && p.r > 130 && p.r < 190; };
+    EXPECT_GT(Share(picture, 0.1, 0.7, 0.3, 0.76, grass), 0.5) << "grass";
+    EXPECT_GT(Share(picture, 0.55, 0.74, 0.75, 0.8, water), 0.5) << "water";
+    EXPECT_GT(Share(picture, 0.0, 0.13, 1.0, 0.17, sky), 0.5) << "sky";
+}
+
+TEST_F(DesktopSmokeTest, GameStartsAtItsFirstSceneByDefault)
+{
+    const fs::path shot = _directory / "game.png";
+    const RunResult run = RunProgram("", "--frames 30 --screenshot '" + shot.string() + "' " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const engine::Picture picture = engine::ReadPng(shot);
+    ASSERT_FALSE(picture.Empty());
+    // Not one flat colour: the launch scene shows its loading screen.
+    std::set<int> colours;
+    for (int y = 0; y < picture.height; y += 9)
+    {
+        for (int x = 0; x < picture.width; x += 9)
+        {
+            const Rgb p = At(picture, x, y);
+            colours.insert((p.r / 32) << 6 | (p.g / 32) << 3 | (p.b / 32));
+        }
+    }
+    EXPECT_GE(colours.size(), 2u);
 }
 
 TEST_F(DesktopSmokeTest, HeadlessRunStepsTheLoopAndExits)
