@@ -202,6 +202,12 @@ void World::PlaceInstance(GameObject& root, Transform* parent, bool keepWorld)
 void World::RegisterComponent(Component& component)
 {
     _components.push_back(&component);
+    ++_componentGeneration;
+}
+
+bool World::IsFindable(const Component& component)
+{
+    return !component._dead && !component._destroyPending && component.GetGameObject().ActiveInHierarchy();
 }
 
 void World::WakeFrom(std::size_t firstObject)
@@ -460,6 +466,7 @@ void World::CompactLists()
         return;
     }
     _listsDirty = false;
+    ++_componentGeneration;
     std::erase_if(_components, [](const Component* c) { return c->_dead; });
     std::erase_if(_startQueue, [](const Component* c) { return c->_dead; });
     for (auto& object : _objects)

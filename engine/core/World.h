@@ -48,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -216,6 +217,21 @@ class World
     void UpdateComponents(void (Component::*callback)());
     void TearDown(GameObject& object);
     static void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+
+    // finding by type: the components of each type asked for, in object creation order, kept until components
+    // come or go; activity is checked on every query.
+    struct TypeMatch
+    {
+        Component* component;
+        void* typed;
+    };
+    struct TypeMatches
+    {
+        std::uint64_t generation = 0;
+        std::vector<TypeMatch> matches;
+    };
+    template <class T> const std::vector<TypeMatch>& MatchesOf() const;
+    [[nodiscard]] static bool IsFindable(const Component& component);
     void CompactLists();
 
     WorldSettings _settings;
@@ -230,6 +246,8 @@ class World
     std::vector<ObjectId> _componentDestroyQueue;
     bool _listsDirty = false;
     int _buildDepth = 0;
+    std::uint64_t _componentGeneration = 1;
+    mutable std::unordered_map<std::type_index, TypeMatches> _typeMatches;
 
     struct SceneEntry
     {
@@ -310,16 +328,34 @@ T* World::Instantiate(const Template<T>& original, Vector3 position, Quaternion 
     return result;
 }
 
+template <class T> const std::vector<World::TypeMatch>& World::MatchesOf() const
+{
+    TypeMatches& entry = _typeMatches[std::type_index(typeid(T))];
+    if (entry.generation != _componentGeneration)
+    {
+        entry.matches.clear();
+        for (const auto& object : _objects)
+        {
+            for (const auto& component : object->Components())
+            {
+                if (T* typed = dynamic_cast<T*>(component.get()))
+                {
+                    entry.matches.push_back({component.get(), static_cast<void*>(typed)});
+                }
+            }
+        }
+        entry.generation = _componentGeneration;
+    }
+    return entry.matches;
+}
+
 template <class T> T* World::FindFirstObjectByType() const
 {
-    for (const auto& object : _objects)
+    for (const TypeMatch& match : MatchesOf<T>())
     {
-        if (object->ActiveInHierarchy())
+        if (IsFindable(*match.component))
         {
-            if (T* found = object->GetComponent<T>())
-            {
-                return found;
-            }
+            return static_cast<T*>(match.typed);
         }
     }
     return nullptr;
@@ -328,14 +364,11 @@ template <class T> T* World::FindFirstObjectByType() const
 template <class T> std::vector<T*> World::FindObjectsByType() const
 {
     std::vector<T*> found;
-    for (const auto& object : _objects)
+    for (const TypeMatch& match : MatchesOf<T>())
     {
-        if (object->ActiveInHierarchy())
+        if (IsFindable(*match.component))
         {
-            for (T* component : object->GetComponents<T>())
-            {
-                found.push_back(component);
-            }
+            found.push_back(static_cast<T*>(match.typed));
         }
     }
     return found;

@@ -308,6 +308,15 @@ TEST(GameObject, FindFirstObjectByTypeTakesTheFirstActiveInCreationOrder)
     EXPECT_EQ(world->FindFirstObjectByType<OtherMarker>(), nullptr);
     hidden->SetActive(true);
     EXPECT_EQ(world->FindFirstObjectByType<Marker>()->label, "hidden");
+
+    // Components that come and go after a search show in the next one.
+    engine::Destroy(hidden);
+    world.Step();
+    EXPECT_EQ(world->FindFirstObjectByType<Marker>()->label, "first");
+    parentOff->AddComponent<Marker>("late");
+    parentOff->SetActive(true);
+    EXPECT_EQ(LabelsOf(world->FindObjectsByType<Marker>()), (Lines{"late", "underInactive", "first", "second"}))
+        << "object creation order";
 }
 
 // Looks for a Marker in its Awake; the scene builds it before the Marker.

@@ -430,6 +430,7 @@ class Manager final : public engine::Component
 {
   public:
     static inline engine::RunLocal<engine::Ref<Manager>> instance;
+    static inline engine::RunLocal<int> startsInRun;
 
     void Awake() override
     {
@@ -443,7 +444,7 @@ class Manager final : public engine::Component
     }
     void Start() override
     {
-        ++starts;
+        ++*startsInRun;
         StartCoroutine(Tick());
     }
     engine::Routine Tick()
@@ -454,7 +455,6 @@ class Manager final : public engine::Component
             ++ticks;
         }
     }
-    int starts = 0;
     int ticks = 0;
 };
 
@@ -475,7 +475,7 @@ TEST(World, PersistentManagersDuplicateInAReloadedSceneWakesAndGoes)
     const std::vector<Manager*> managers = world->FindObjectsByType<Manager>();
     ASSERT_EQ(managers.size(), 1u);
     EXPECT_EQ(managers.front(), original);
-    EXPECT_EQ(original->starts, 1);
+    EXPECT_EQ(*Manager::startsInRun, 1) << "the duplicate never starts";
     EXPECT_EQ(original->ticks, 4) << "its routine runs on across the load";
     EXPECT_EQ(world->ObjectCount(), 2u) << "the manager and the new level";
 }
