@@ -1,5 +1,6 @@
 #include "content/LaunchScene.h"
 
+#include "content/LaunchInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
@@ -41,5 +42,8 @@ void LaunchScene::Build(engine::World& world)
     pools->hitVFXTemplate = EffectTemplate("HitVFX");
     pools->destroyVFXTemplate = EffectTemplate("DestroyVFX");
     pools->poolsParent = &poolsParent->GetTransform();
+
+    LaunchInterface::BuildFader(world);
+    LaunchInterface::BuildLoadingScreen(world);
 }
 } // namespace content

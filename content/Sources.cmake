@@ -1,4 +1,5 @@
 list(APPEND CONTENT_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LaunchInterface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Scenes.cpp
 )

@@ -45,6 +45,29 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis)
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to)
+{
+    const Vector3 a = from.Normalized();
+    const Vector3 b = to.Normalized();
+    if (a.SqrMagnitude() == 0.0f || b.SqrMagnitude() == 0.0f)
+    {
+        return Identity();
+    }
+    const float dot = Vector3::Dot(a, b);
+    if (dot < -0.999999f)
+    {
+        // Opposite directions: half a turn about any axis perpendicular to them.
+        Vector3 axis = Vector3::Cross(Vector3::Right(), a);
+        if (axis.SqrMagnitude() < 1e-6f)
+        {
+            axis = Vector3::Cross(Vector3::Up(), a);
+        }
+        return AngleAxis(180.0f, axis);
+    }
+    const Vector3 c = Vector3::Cross(a, b);
+    return Quaternion{c.x, c.y, c.z, 1.0f + dot}.Normalized();
+}
+
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up)
 {
     Vector3 f = forward.Normalized();
@@ -139,7 +162,7 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
         return to;
     }
     const float angle = Angle(from, to);
-    if (angle == 0.0f)
+    if (angle == 0.0f || maxDegrees >= angle)
     {
         return to;
     }
@@ -158,19 +181,24 @@ Quaternion Quaternion::Normalized() const
 
 Vector3 Quaternion::EulerAngles() const
 {
-    // Inverse of Euler(): q = qy * qx * qz, so the matrix element m12 = -sin(x).
+    // Inverse of Euler(): q = qy * qx * qz, so with R its matrix, row 1 is (cos x sin z, cos x cos z, -sin x).
+    const float m10 = 2.0f * (x * y + w * z);
+    const float m11 = 1.0f - 2.0f * (x * x + z * z);
     const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
-    float ex = std::asin(sinX);
+    const float cosX = std::sqrt(m10 * m10 + m11 * m11);
+    float ex = 0.0f;
     float ey = 0.0f;
     float ez = 0.0f;
-    if (std::fabs(sinX) < 0.9999f)
+    if (cosX > 1e-3f)
     {
+        ex = std::atan2(sinX, cosX);
         ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+        ez = std::atan2(m10, m11);
     }
     else
     {
-        // Gimbal lock: fold the z turn into y.
+        // Gimbal lock (x at ±90°): y and z turn about the same axis; put the whole turn into y.
+        ex = std::copysign(1.5707964f, sinX);
         ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
         ez = 0.0f;
     }

@@ -26,6 +26,8 @@ struct Vector3
 
     // Lengths at or below this normalise to zero.
     static constexpr float NormalizeEpsilon = 1e-5f;
+    // Squared distance below which two vectors count as the same point (and a vector as zero).
+    static constexpr float EqualitySqrEpsilon = 9.9999994e-11f;
 
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
     static constexpr Vector3 One() { return {1, 1, 1}; }
@@ -54,6 +56,16 @@ struct Vector3
         return length > NormalizeEpsilon ? *this / length : Zero();
     }
 
+    // Zero-direction test: squared length below the tolerance (9.9999994e-11 unless a caller needs 1e-10).
+    [[nodiscard]] constexpr bool IsNearlyZero(float sqrTolerance = EqualitySqrEpsilon) const
+    {
+        return SqrMagnitude() < sqrTolerance;
+    }
+    [[nodiscard]] static constexpr bool NearlyEqual(Vector3 a, Vector3 b, float sqrTolerance = EqualitySqrEpsilon)
+    {
+        return (a - b).SqrMagnitude() < sqrTolerance;
+    }
+
     [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     [[nodiscard]] static constexpr Vector3 Cross(Vector3 a, Vector3 b)
     {
@@ -69,9 +81,21 @@ struct Vector3
     {
         return LerpUnclamped(a, b, t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t));
     }
+    [[nodiscard]] static constexpr Vector3 Min(Vector3 a, Vector3 b)
+    {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+    }
+    [[nodiscard]] static constexpr Vector3 Max(Vector3 a, Vector3 b)
+    {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+    }
+    [[nodiscard]] static Vector3 ClampMagnitude(Vector3 v, float maxLength);
+    // The part of v along the normal removed; a (nearly) zero normal leaves v unchanged.
+    [[nodiscard]] static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
     // Moves at most maxDistance toward the target and lands exactly on it when within reach.
     [[nodiscard]] static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
-    // Angle in degrees between two directions; 0 when either is (nearly) zero.
+    // Angle in degrees between two directions: arccos of the clamped dot over the product of the lengths, in
+    // single precision, × 57.29578; 0 when that product is below 1e-15.
     [[nodiscard]] static float Angle(Vector3 from, Vector3 to);
     [[nodiscard]] static float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 };

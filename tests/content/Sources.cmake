@@ -1,3 +1,4 @@
 list(APPEND content_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LaunchInterfaceTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchSceneTests.cpp
 )
