@@ -212,6 +212,21 @@ TEST(FadeManager, ZeroTimeScaleFreezesAChangeInEveryPhase)
     }
 }
 
+TEST(FadeManager, WithoutAnImageTheChangeStillRunsOnTime)
+{
+    FaderScene scene;
+    scene.fader->_fadeImage.Reset();
+    scene.fader->FadeToScene(LevelScene);
+    EXPECT_EQ(
+        scene.world.Log().Count("[FadeManager] No fade image assigned; the scene changes without a visible fade."), 1);
+    scene.world.Step(17, Frame);
+    EXPECT_EQ(scene.world->ActiveSceneBuildIndex(), LevelScene);
+    EXPECT_EQ(scene.levelBuiltFrame, 18u);
+    // The unassigned image was left alone.
+    EXPECT_EQ(scene.image->color.a, 0.0f);
+    EXPECT_FALSE(scene.image->raycastTarget);
+}
+
 TEST(FadeManager, FirstLiveFaderServesAndLaterOnesRemoveThemselves)
 {
     FaderScene scene;

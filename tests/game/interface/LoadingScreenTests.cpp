@@ -122,6 +122,17 @@ TEST(LoadingScreen, BarFillsOverFourSecondsOfGameTime)
     EXPECT_EQ(bar.label->text, "100%");
 }
 
+TEST(LoadingScreen, WithoutAFaderTheFullBarReportsAndStays)
+{
+    TestWorld world;
+    const LoadingBar bar(world.World());
+    world->SetMaximumDeltaTime(10.0f);
+    world.Step(3, 5.0f);
+    EXPECT_EQ(bar.label->text, "100%");
+    EXPECT_EQ(world.Log().Count("[LoadingScreen] No FadeManager to open scene 2."), 1);
+    EXPECT_EQ(world->ActiveSceneBuildIndex(), -1);
+}
+
 // A previous run of the game that leaves a save behind, or none.
 enum class PreviousRun
 {

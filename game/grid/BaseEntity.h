@@ -1,0 +1,33 @@
+#pragma once
+// Base of every cell occupant (rail, resource block, sell house, wagon shop). The occupant's object is a child of
+// its owner cell's object; the cell holds the occupant through a handle.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace Velmora
+{
+class BaseGrid;
+
+class BaseEntity : public engine::Component
+{
+  public:
+    // Called when the occupant leaves its cell.
+    virtual void OnRemove() = 0;
+    // Called after the occupant has been attached to a cell.
+    virtual void OnAdd() = 0;
+
+    [[nodiscard]] engine::Transform* GetModel() const { return _model.Get(); }
+    void SetModel(engine::Transform* model) { _model = model; }
+    void SetOwnerGrid(BaseGrid* grid);
+    [[nodiscard]] BaseGrid* GetOwnerGrid() const;
+
+    // The owner cell is the nearest cell among this object and its parents.
+    void Start() override;
+
+  protected:
+    engine::Ref<BaseGrid> _ownerGrid;
+    engine::Ref<engine::Transform> _model;
+};
+} // namespace Velmora

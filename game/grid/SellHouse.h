@@ -1,0 +1,14 @@
+#pragma once
+// The sell house: the stopped locomotive sells its load here.
+
+#include "game/grid/BaseEntity.h"
+
+namespace Velmora
+{
+class SellHouse : public BaseEntity
+{
+  public:
+    void OnRemove() override {}
+    void OnAdd() override {}
+};
+} // namespace Velmora

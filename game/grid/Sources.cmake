@@ -1,0 +1,7 @@
+list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BaseEntity.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/BaseGrid.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GridManagerBuild.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RailEntity.cpp
+)

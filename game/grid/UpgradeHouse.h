@@ -1,0 +1,14 @@
+#pragma once
+// The wagon shop: the stopped locomotive buys unit wagons here.
+
+#include "game/grid/BaseEntity.h"
+
+namespace Velmora
+{
+class UpgradeHouse : public BaseEntity
+{
+  public:
+    void OnRemove() override {}
+    void OnAdd() override {}
+};
+} // namespace Velmora

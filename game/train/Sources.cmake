@@ -1,0 +1,6 @@
+list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/ResourceWagon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrainGridMovement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WagonManager.cpp
+)

@@ -1,0 +1,74 @@
+#pragma once
+// The locomotive's main component and the owner of the train: turns touches into driving, places the train at
+// level start and restores its wagons, raises the class-wide rail-entry notification, and stops everything at
+// level end.
+
+#include "engine/core/Component.h"
+#include "engine/core/Notification.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector3.h"
+
+namespace engine
+{
+class ParticleEffect;
+}
+
+namespace Velmora
+{
+class BaseGrid;
+class GoldWagon;
+class ResourceWagon;
+class TrainGridMovement;
+class WagonManager;
+
+class TrainController : public engine::Component
+{
+  public:
+    // Raised each time the locomotive enters a rail; rails and mined-out blocks join it.
+    static inline engine::RunLocal<engine::Notification<>> onEveryNewRailEntry;
+    // True once the wagon restore at level start has finished; gates touch input and wagon hits.
+    [[nodiscard]] static bool IsInitialized() { return *_isInitialized; }
+
+    // scene references and settings
+    engine::Ref<GoldWagon> _goldWagon;
+    engine::Ref<ResourceWagon> _resourceWagon;
+    engine::Ref<engine::Transform> _model;
+    engine::Ref<engine::ParticleEffect> _foamVFX;
+    engine::Ref<engine::ParticleEffect> _upgradeVFX;
+    engine::Ref<TrainGridMovement> _gridMovement;
+    engine::Ref<WagonManager> _wagonManager;
+    int _maxWagonCount = 10;
+
+    // While true, touches are ignored; the sale, the tutorial and the bonus offers write it too.
+    bool _stopInputs = false;
+
+    void InitTrain(BaseGrid* start, BaseGrid* next);
+    void StopTrain();
+    void ForceStopTrain();
+    void IncreaseSpeed();
+    void UpgradeAnimation();
+    void StopOrStartGettingInputs(bool isStopped) { _stopInputs = isStopped; }
+
+    [[nodiscard]] bool IsMoving() const { return _isMoving; }
+    [[nodiscard]] bool IsMerging() const { return _isMerging; }
+    [[nodiscard]] bool HasReachedMaxWagons() const;
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+  private:
+    void StartTrain();
+    engine::Routine InitWagons();
+
+    static inline engine::RunLocal<bool> _isInitialized;
+
+    bool _firstMove = false;
+    bool _isMoving = false;
+    bool _isMerging = false;
+    engine::Vector3 _initialModelScale = engine::Vector3::One();
+};
+} // namespace Velmora
