@@ -1,5 +1,6 @@
 #include "game/save_system/SaveDataSerializer.h"
 
+#include "engine/core/Mathf.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Utf8.h"
 #include "game/foundation/SaturatingMath.h"
@@ -236,7 +237,7 @@ class Reader
         }
         else if (value->is_number_float())
         {
-            out = SaturatingFloatToInt(value->get<double>());
+            out = engine::Mathf::SaturateToInt(value->get<double>());
         }
         else
         {
