@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <limits>
+#include <map>
 
 namespace Velmora
 {
@@ -212,9 +213,15 @@ class Reader
 
     [[nodiscard]] bool Ok() const { return _ok; }
 
-    [[nodiscard]] const ReadJson* Find(const ReadJson& object, std::string_view member) const
+    // Members are named by string literals; each one's key is made once per read.
+    [[nodiscard]] const ReadJson* Find(const ReadJson& object, std::string_view member)
     {
-        return engine::FindJsonKey(object, _key(member));
+        auto found = _keys.find(member);
+        if (found == _keys.end())
+        {
+            found = _keys.emplace(member, _key(member)).first;
+        }
+        return engine::FindJsonKey(object, found->second);
     }
 
     // Whole numbers beyond 32 bits and fractional numbers saturate into the int range; null keeps the default.
@@ -356,6 +363,7 @@ class Reader
 
   private:
     Keys _key;
+    std::map<std::string_view, std::string, std::less<>> _keys;
     bool _ok = true;
 };
 
