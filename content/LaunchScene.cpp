@@ -1,10 +1,11 @@
 #include "content/LaunchScene.h"
 
 #include "content/LaunchInterface.h"
-#include "content/PooledPlaceholder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/foundation/AutoReturnHandler.h"
 #include "game/foundation/PoolManager.h"
 #include "game/save_system/SaveDataManager.h"
@@ -13,11 +14,13 @@ namespace content
 {
 namespace
 {
+// A small ore-coloured cube until the mined piece has its own model and component.
 engine::Template<Velmora::DroppedResourcePiece> DroppedResourceTemplate()
 {
-    return {"DroppedResource", [](engine::GameObject& root) -> Velmora::DroppedResourcePiece* {
+    auto material = engine::Material::Create("DroppedResource", engine::Color{0.78f, 0.52f, 0.25f, 1.0f});
+    return {"DroppedResource", [material](engine::GameObject& root) -> Velmora::DroppedResourcePiece* {
                 root.GetTransform().SetLocalScale({0.25f, 0.25f, 0.25f});
-                return root.AddComponent<PooledPlaceholder>();
+                return root.AddComponent<engine::MeshRenderer>(engine::MeshKind::Cube, material);
             }};
 }
 

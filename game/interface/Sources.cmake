@@ -2,5 +2,6 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/FadeManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreenBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SFXManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShipSwing.cpp
 )

@@ -90,7 +90,7 @@ std::string DESCrypto::Encrypt(std::string_view strPlain)
     const std::optional<std::string>& keyText = Key();
     if (!keyText)
     {
-        return fail("no cipher key");
+        return fail("There is no cipher key.");
     }
     const engine::CryptoResult key = DeriveKey(*keyText);
     if (!key.Ok())
@@ -100,7 +100,7 @@ std::string DESCrypto::Encrypt(std::string_view strPlain)
     std::array<std::uint8_t, PrefixSize> prefix{};
     if (!engine::Crypto::FillSecureRandom(prefix))
     {
-        return fail("the secure random source failed");
+        return fail("The secure random source failed.");
     }
     const std::vector<std::uint8_t> plain = engine::Utf8::Encode(strPlain);
     const engine::CryptoResult cipher =
@@ -137,16 +137,16 @@ std::string DESCrypto::Decrypt(std::string_view strEncrypt, bool* failed)
     const std::optional<std::vector<std::uint8_t>> stored = engine::Base64::Decode(strEncrypt);
     if (!stored)
     {
-        return fail("invalid Base64");
+        return fail("The text is not valid Base64.");
     }
     if (stored->size() <= PrefixSize)
     {
-        return fail("no ciphertext after the 16-byte prefix");
+        return fail("There is no ciphertext after the 16-byte prefix.");
     }
     const std::optional<std::string>& keyText = Key();
     if (!keyText)
     {
-        return fail("no cipher key");
+        return fail("There is no cipher key.");
     }
     const engine::CryptoResult key = DeriveKey(*keyText);
     if (!key.Ok())

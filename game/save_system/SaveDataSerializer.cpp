@@ -1,17 +1,198 @@
 #include "game/save_system/SaveDataSerializer.h"
 
+#include "engine/core/Mathf.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/Utf8.h"
 #include "game/foundation/SaturatingMath.h"
 
+#include <charconv>
 #include <limits>
+#include <map>
 
 namespace Velmora
 {
 namespace
 {
-using Json = engine::OrderedJson;
 using ReadJson = engine::Json;
 using Status = SaveDataSerializer::ReadStatus;
+
+// Writes compact JSON text straight into one string: the save is written often and its level snapshot is large,
+// so no document tree is built. Strings are escaped as the JSON library escapes them, invalid UTF-8 replaced.
+class TextWriter
+{
+  public:
+    explicit TextWriter(engine::JsonNaming naming) : _naming(naming) { _out.reserve(4096); }
+
+    [[nodiscard]] std::string Key(std::string_view member) const { return engine::JsonKey(member, _naming); }
+
+    void BeginObject()
+    {
+        _out.push_back('{');
+        _first = true;
+    }
+    void EndObject()
+    {
+        _out.push_back('}');
+        _first = false;
+    }
+    void BeginArray(const std::string& key)
+    {
+        Name(key);
+        _out.push_back('[');
+        _first = true;
+    }
+    void EndArray()
+    {
+        _out.push_back(']');
+        _first = false;
+    }
+    // An object as the next element of an array.
+    void BeginElement()
+    {
+        if (!_first)
+        {
+            _out.push_back(',');
+        }
+        BeginObject();
+    }
+    void BeginObject(const std::string& key)
+    {
+        Name(key);
+        BeginObject();
+    }
+    void Int(const std::string& key, int value)
+    {
+        Name(key);
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        _out.append(digits, end);
+        _first = false;
+    }
+    void Bool(const std::string& key, bool value)
+    {
+        Name(key);
+        _out.append(value ? "true" : "false");
+        _first = false;
+    }
+    void Text(const std::string& key, const std::optional<std::string>& value)
+    {
+        if (!value)
+        {
+            return;
+        }
+        Name(key);
+        if (engine::Utf8::IsValid(*value))
+        {
+            Quoted(*value);
+        }
+        else
+        {
+            Quoted(engine::Utf8::Sanitize(*value));
+        }
+        _first = false;
+    }
+    void Reserve(std::size_t bytes) { _out.reserve(_out.size() + bytes); }
+    [[nodiscard]] std::string Take() { return std::move(_out); }
+
+  private:
+    void Name(const std::string& key)
+    {
+        if (!_first)
+        {
+            _out.push_back(',');
+        }
+        Quoted(key);
+        _out.push_back(':');
+    }
+    void Quoted(std::string_view text)
+    {
+        static constexpr char Hex[] = "0123456789abcdef";
+        _out.push_back('"');
+        for (const char c : text)
+        {
+            const auto byte = static_cast<unsigned char>(c);
+            switch (c)
+            {
+            case '"':
+                _out.append("\\\"");
+                break;
+            case '\\':
+                _out.append("\\\\");
+                break;
+            case '\b':
+                _out.append("\\b");
+                break;
+            case '\f':
+                _out.append("\\f");
+                break;
+            case '\n':
+                _out.append("\\n");
+                break;
+            case '\r':
+                _out.append("\\r");
+                break;
+            case '\t':
+                _out.append("\\t");
+                break;
+            default:
+                if (byte < 0x20)
+                {
+                    const char escaped[] = {'\\', 'u', '0', '0', Hex[byte >> 4], Hex[byte & 0xF]};
+                    _out.append(escaped, sizeof escaped);
+                }
+                else
+                {
+                    _out.push_back(c);
+                }
+            }
+        }
+        _out.push_back('"');
+    }
+
+    engine::JsonNaming _naming;
+    std::string _out;
+    bool _first = true;
+};
+
+void WriteStack(TextWriter& out, const std::string& key, const std::shared_ptr<BaseStack>& stack)
+{
+    if (!stack)
+    {
+        return;
+    }
+    out.BeginObject(key);
+    out.Int(out.Key("CurrentStackSize"), stack->CurrentStackSize);
+    out.Int(out.Key("MaxStackSize"), stack->MaxStackSize);
+    out.EndObject();
+}
+
+// The level's members into the object already begun.
+void WriteLevelMembers(TextWriter& out, const LevelGridData& level)
+{
+    out.Int(out.Key("LevelId"), level.LevelId);
+    out.Int(out.Key("Width"), level.Width);
+    out.Int(out.Key("Height"), level.Height);
+    if (!level.InitialState)
+    {
+        return;
+    }
+    const std::string x = out.Key("XCoordinate");
+    const std::string y = out.Key("YCoordinate");
+    const std::string entityType = out.Key("EntityType");
+    const std::string resourceTypeId = out.Key("ResourceTypeId");
+    out.Reserve(level.InitialState->size() * 96);
+    out.BeginArray(out.Key("InitialState"));
+    for (const GridCellData& cell : *level.InitialState)
+    {
+        out.BeginElement();
+        out.Int(x, cell.XCoordinate);
+        out.Int(y, cell.YCoordinate);
+        out.Text(entityType, cell.EntityType);
+        out.Text(resourceTypeId, cell.ResourceTypeId);
+        out.EndObject();
+    }
+    out.EndArray();
+}
 
 // Writing and reading name each member once; the naming option turns the name into its key.
 class Keys
@@ -24,51 +205,6 @@ class Keys
     engine::JsonNaming _naming;
 };
 
-Json StackToJson(const BaseStack& stack, const Keys& key)
-{
-    Json out = Json::object();
-    out[key("CurrentStackSize")] = stack.CurrentStackSize;
-    out[key("MaxStackSize")] = stack.MaxStackSize;
-    return out;
-}
-
-Json CellToJson(const GridCellData& cell, const std::string (&keys)[4])
-{
-    Json out = Json::object();
-    out[keys[0]] = cell.XCoordinate;
-    out[keys[1]] = cell.YCoordinate;
-    if (cell.EntityType)
-    {
-        out[keys[2]] = *cell.EntityType;
-    }
-    if (cell.ResourceTypeId)
-    {
-        out[keys[3]] = *cell.ResourceTypeId;
-    }
-    return out;
-}
-
-Json LevelToJson(const LevelGridData& level, const Keys& key)
-{
-    Json out = Json::object();
-    out[key("LevelId")] = level.LevelId;
-    out[key("Width")] = level.Width;
-    out[key("Height")] = level.Height;
-    if (level.InitialState)
-    {
-        const std::string cellKeys[4] = {key("XCoordinate"), key("YCoordinate"), key("EntityType"),
-                                         key("ResourceTypeId")};
-        Json cells = Json::array();
-        cells.get_ref<Json::array_t&>().reserve(level.InitialState->size());
-        for (const GridCellData& cell : *level.InitialState)
-        {
-            cells.push_back(CellToJson(cell, cellKeys));
-        }
-        out[key("InitialState")] = std::move(cells);
-    }
-    return out;
-}
-
 // Reading: a member's key is found exactly first, then ignoring ASCII letter case.
 class Reader
 {
@@ -77,9 +213,15 @@ class Reader
 
     [[nodiscard]] bool Ok() const { return _ok; }
 
-    [[nodiscard]] const ReadJson* Find(const ReadJson& object, std::string_view member) const
+    // Members are named by string literals; each one's key is made once per read.
+    [[nodiscard]] const ReadJson* Find(const ReadJson& object, std::string_view member)
     {
-        return engine::FindJsonKey(object, _key(member));
+        auto found = _keys.find(member);
+        if (found == _keys.end())
+        {
+            found = _keys.emplace(member, _key(member)).first;
+        }
+        return engine::FindJsonKey(object, found->second);
     }
 
     // Whole numbers beyond 32 bits and fractional numbers saturate into the int range; null keeps the default.
@@ -102,7 +244,7 @@ class Reader
         }
         else if (value->is_number_float())
         {
-            out = SaturatingFloatToInt(value->get<double>());
+            out = engine::Mathf::SaturateToInt(value->get<double>());
         }
         else
         {
@@ -221,6 +363,7 @@ class Reader
 
   private:
     Keys _key;
+    std::map<std::string_view, std::string, std::less<>> _keys;
     bool _ok = true;
 };
 
@@ -248,43 +391,42 @@ SaveDataSerializer::ReadResult<T> Parse(std::string_view text, const ReadJson*& 
 
 std::string SaveDataSerializer::WriteSave(const SaveData& data)
 {
-    const Keys key(engine::JsonNaming::SnakeCase);
-    Json out = Json::object();
-    out[key("CurrentGold")] = data.CurrentGold;
-    out[key("CurrentLevelResources")] = data.CurrentLevelResources;
-    if (data.GoldStack)
-    {
-        out[key("GoldStack")] = StackToJson(*data.GoldStack, key);
-    }
-    out[key("CurrentGems")] = data.CurrentGems;
-    out[key("SpeedUpgradeLevel")] = data.SpeedUpgradeLevel;
-    out[key("CapacityUpgradeLevel")] = data.CapacityUpgradeLevel;
-    out[key("BoughtWagonCount")] = data.BoughtWagonCount;
-    out[key("CurrentLevel")] = data.CurrentLevel;
-    out[key("TutorialStep")] = data.TutorialStep;
-    out[key("UnlockedWagonLevel")] = data.UnlockedWagonLevel;
-    out[key("IsTutorialFinished")] = data.IsTutorialFinished;
-    if (data.ResourcesStack)
-    {
-        out[key("ResourcesStack")] = StackToJson(*data.ResourcesStack, key);
-    }
+    TextWriter out(engine::JsonNaming::SnakeCase);
+    out.BeginObject();
+    out.Int(out.Key("CurrentGold"), data.CurrentGold);
+    out.Int(out.Key("CurrentLevelResources"), data.CurrentLevelResources);
+    WriteStack(out, out.Key("GoldStack"), data.GoldStack);
+    out.Int(out.Key("CurrentGems"), data.CurrentGems);
+    out.Int(out.Key("SpeedUpgradeLevel"), data.SpeedUpgradeLevel);
+    out.Int(out.Key("CapacityUpgradeLevel"), data.CapacityUpgradeLevel);
+    out.Int(out.Key("BoughtWagonCount"), data.BoughtWagonCount);
+    out.Int(out.Key("CurrentLevel"), data.CurrentLevel);
+    out.Int(out.Key("TutorialStep"), data.TutorialStep);
+    out.Int(out.Key("UnlockedWagonLevel"), data.UnlockedWagonLevel);
+    out.Bool(out.Key("IsTutorialFinished"), data.IsTutorialFinished);
+    WriteStack(out, out.Key("ResourcesStack"), data.ResourcesStack);
     if (data.UnitWagons)
     {
-        Json wagons = Json::array();
+        const std::string level = out.Key("Level");
+        const std::string position = out.Key("Position");
+        out.BeginArray(out.Key("UnitWagons"));
         for (const UnitWagonData& wagon : *data.UnitWagons)
         {
-            Json item = Json::object();
-            item[key("Level")] = wagon.Level;
-            item[key("Position")] = wagon.Position;
-            wagons.push_back(std::move(item));
+            out.BeginElement();
+            out.Int(level, wagon.Level);
+            out.Int(position, wagon.Position);
+            out.EndObject();
         }
-        out[key("UnitWagons")] = std::move(wagons);
+        out.EndArray();
     }
     if (data.CurrentLevelData)
     {
-        out[key("CurrentLevelData")] = LevelToJson(*data.CurrentLevelData, key);
+        out.BeginObject(out.Key("CurrentLevelData"));
+        WriteLevelMembers(out, *data.CurrentLevelData);
+        out.EndObject();
     }
-    return engine::DumpJson(out);
+    out.EndObject();
+    return out.Take();
 }
 
 SaveDataSerializer::ReadResult<SaveData> SaveDataSerializer::ReadSave(std::string_view text)
@@ -340,7 +482,11 @@ SaveDataSerializer::ReadResult<SaveData> SaveDataSerializer::ReadSave(std::strin
 
 std::string SaveDataSerializer::WriteLevel(const LevelGridData& data, engine::JsonNaming naming)
 {
-    return engine::DumpJson(LevelToJson(data, Keys(naming)));
+    TextWriter out(naming);
+    out.BeginObject();
+    WriteLevelMembers(out, data);
+    out.EndObject();
+    return out.Take();
 }
 
 SaveDataSerializer::ReadResult<LevelGridData> SaveDataSerializer::ReadLevel(std::string_view text,

@@ -91,11 +91,14 @@ TEST_F(DESCryptoTest, UndecipherableInputComesBackWithOneFixedLine)
         const char* line;
     };
     for (const Case& c : {
-             Case{R"({"current_gold":100})", "Decrypt Exception: invalid Base64"},
-             Case{"", nullptr},
-             Case{engine::Base64::Encode(sixteen), "Decrypt Exception: no ciphertext after the 16-byte prefix"},
-             Case{engine::Base64::Encode(ragged), nullptr},
-             Case{engine::Base64::Encode(badPadding), nullptr},
+             Case{R"({"current_gold":100})", "Decrypt Exception: The text is not valid Base64."},
+             Case{"", "Decrypt Exception: There is no ciphertext after the 16-byte prefix."},
+             Case{engine::Base64::Encode(sixteen),
+                  "Decrypt Exception: There is no ciphertext after the 16-byte prefix."},
+             Case{engine::Base64::Encode(ragged),
+                  "Decrypt Exception: The ciphertext is empty or not a whole number of 8-byte blocks."},
+             Case{engine::Base64::Encode(badPadding),
+                  "Decrypt Exception: The padding of the deciphered data is invalid."},
          })
     {
         world.Log().Clear();
@@ -104,13 +107,7 @@ TEST_F(DESCryptoTest, UndecipherableInputComesBackWithOneFixedLine)
         EXPECT_TRUE(failed);
         ASSERT_EQ(world.Log().Lines().size(), 1u) << c.input;
         EXPECT_EQ(world.Log().Lines()[0].level, engine::LogLevel::Error);
-        const std::string& line = world.Log().Lines()[0].text;
-        EXPECT_EQ(line.rfind("Decrypt Exception: ", 0), 0u);
-        if (c.line != nullptr)
-        {
-            EXPECT_EQ(line, c.line);
-        }
-        EXPECT_EQ(line.find("Pq7"), std::string::npos);
+        EXPECT_EQ(world.Log().Lines()[0].text, c.line);
     }
 }
 
@@ -141,6 +138,6 @@ TEST(DESCrypto, MissingSettingLogsOnceAndEnciphersNothing)
     EXPECT_EQ(world.Log().CountAt(engine::LogLevel::Error), 1);
     world.Log().Clear();
     EXPECT_EQ(DESCrypto::Encrypt("text"), "text");
-    EXPECT_EQ(world.Log().Count("Encrypt Exception: no cipher key"), 1);
+    EXPECT_EQ(world.Log().Count("Encrypt Exception: There is no cipher key."), 1);
 }
 } // namespace

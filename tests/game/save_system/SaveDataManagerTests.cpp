@@ -114,6 +114,8 @@ TEST_F(SaveDataManagerTest, SecondRequestInsideTheWindowIsDropped)
 {
     SaveDataManager& manager = Manager();
     (void)manager.CurrentGold();
+    // The throttle runs on real time: a paused game still writes.
+    world->SetTimeScale(0.0f);
     Wait(30.0f);
     manager.AddGold(1);
     Wait(1.0f);
@@ -242,7 +244,7 @@ TEST_F(SaveDataManagerTest, PlainJsonEntryIsUsedAfterTheCipherLine)
     stored.CurrentGold = 321;
     world->Preferences().SetString("save", SaveDataSerializer::WriteSave(stored));
     EXPECT_EQ(Manager().CurrentGold(), 321);
-    EXPECT_EQ(world.Log().Count("Decrypt Exception: invalid Base64"), 1);
+    EXPECT_EQ(world.Log().Count("Decrypt Exception: The text is not valid Base64."), 1);
     EXPECT_EQ(world.Log().Lines().size(), 1u);
 }
 

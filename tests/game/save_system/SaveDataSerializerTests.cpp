@@ -1,3 +1,4 @@
+#include "engine/storage/Utf8.h"
 #include "game/save_system/SaveDataSerializer.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,24 @@ TEST(SaveDataSerializer, RoundTripKeepsEveryMemberAndNonAsciiText)
     EXPECT_EQ(SaveDataSerializer::WriteSave(*read.record), text);
     EXPECT_EQ(read.record->CurrentLevelData->InitialState->at(0).ResourceTypeId, "Érz-鉄-🚂");
     EXPECT_EQ(read.record->UnitWagons->size(), 2u);
+}
+
+TEST(SaveDataSerializer, TextsAreEscapedLikeTheJsonLibraryDoes)
+{
+    for (const std::string& text : {std::string("quote \" and \\ back"), std::string("tab\tline\nret\r\b\f"),
+                                    std::string("ctl \x01\x1f del \x7f"), std::string("bad \xff\xc3 utf8"),
+                                    std::string("ok é 鉄 🚂"), std::string(1, '\0')})
+    {
+        LevelGridData level{1, 1, 1, std::vector<GridCellData>{{0, 0, text, std::nullopt}}};
+        const std::string written = SaveDataSerializer::WriteLevel(level, engine::JsonNaming::MemberNames);
+        const std::string expected = R"({"LevelId":1,"Width":1,"Height":1,"InitialState":[{"XCoordinate":0,)"
+                                     R"("YCoordinate":0,"EntityType":)" +
+                                     engine::DumpJson(engine::Json(text)) + "}]}";
+        EXPECT_EQ(written, expected);
+        const auto read = SaveDataSerializer::ReadLevel(written, engine::JsonNaming::MemberNames);
+        ASSERT_EQ(read.status, Status::Record);
+        EXPECT_EQ(read.record->InitialState->at(0).EntityType, engine::Utf8::Sanitize(text));
+    }
 }
 
 TEST(SaveDataSerializer, ReadingMatchesCaseInsensitivelyAndSkipsUnknownKeys)
