@@ -1,5 +1,6 @@
 #include "content/LaunchInterface.h"
 
+#include "content/InterfaceBuilders.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
@@ -19,55 +20,6 @@ namespace content
 {
 namespace
 {
-// A rectangle under the parent (or a root when there is none).
-engine::RectTransform* Element(engine::World& world, std::string name, engine::GameObject* parent)
-{
-    engine::GameObject* object = world.CreateGameObject(std::move(name));
-    if (parent != nullptr)
-    {
-        object->GetTransform().SetParent(&parent->GetTransform(), false);
-    }
-    return object->AddComponent<engine::RectTransform>();
-}
-
-void Stretch(engine::RectTransform& rect)
-{
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-    rect.sizeDelta = {0.0f, 0.0f};
-}
-
-engine::Canvas* MakeCanvas(engine::World& world, std::string name, int sortingOrder, engine::GameObject* parent)
-{
-    engine::GameObject& object = Element(world, std::move(name), parent)->GetGameObject();
-    object.AddComponent<engine::CanvasScaler>();
-    auto* canvas = object.AddComponent<engine::Canvas>();
-    canvas->sortingOrder = sortingOrder;
-    return canvas;
-}
-
-engine::Image* MakeImage(engine::World& world, std::string name, engine::GameObject* parent, engine::Color color)
-{
-    engine::GameObject& object = Element(world, std::move(name), parent)->GetGameObject();
-    auto* image = object.AddComponent<engine::Image>();
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-engine::Text* MakeText(engine::World& world, std::string name, engine::GameObject* parent, std::string text,
-                       int fontSize)
-{
-    engine::GameObject& object = Element(world, std::move(name), parent)->GetGameObject();
-    auto* label = object.AddComponent<engine::Text>();
-    label->text = std::move(text);
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAlignment::MiddleCenter;
-    label->color = engine::Color::White();
-    label->raycastTarget = false;
-    return label;
-}
-
 // palette of the loading screen
 constexpr engine::Color Background = engine::Color::FromRgb(0x1B2A41);
 constexpr engine::Color BarTrack = engine::Color::FromRgb(0x0D1626);

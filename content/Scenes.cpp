@@ -1,12 +1,20 @@
 #include "content/Scenes.h"
 
 #include "content/LaunchScene.h"
+#include "content/LevelScene.h"
 #include "engine/core/World.h"
+
+#include <string>
 
 namespace content
 {
 void RegisterScenes(engine::World& world)
 {
     world.RegisterScene(LaunchScene::BuildIndex, LaunchScene::Name, &LaunchScene::Build);
+    for (int level = LevelScene::FirstLevel; level <= LevelScene::LastLevel; ++level)
+    {
+        world.RegisterScene(level, "Level_" + std::to_string(level),
+                            [level](engine::World& w) { LevelScene::Build(w, level); });
+    }
 }
 } // namespace content

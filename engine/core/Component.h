@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace engine
 {
@@ -73,5 +74,37 @@ class Component : public Object
     // OnEnable ran and OnDisable has not yet: keeps enable/disable strictly paired.
     bool _enableRaised = false;
     int _routineCount = 0;
+    // Which of the per-frame callbacks the concrete class overrides (see ComponentCallbacks).
+    std::uint8_t _callbacks = 0xFF;
 };
+
+namespace detail
+{
+enum ComponentCallback : std::uint8_t
+{
+    CallsUpdate = 1,
+    CallsLateUpdate = 2,
+    CallsFixedUpdate = 4,
+};
+
+// A class whose Update (or LateUpdate, FixedUpdate) is still Component's own never needs that call, so the world
+// keeps it off that callback's list. When the member can't be named from here (not public), assume an override.
+template <class T> constexpr std::uint8_t ComponentCallbacks()
+{
+    std::uint8_t mask = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+    {
+        mask |= CallsUpdate;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+    {
+        mask |= CallsLateUpdate;
+    }
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+    {
+        mask |= CallsFixedUpdate;
+    }
+    return mask;
+}
+} // namespace detail
 } // namespace engine

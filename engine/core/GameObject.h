@@ -86,6 +86,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args)
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    raw->_callbacks = detail::ComponentCallbacks<T>();
     AttachComponent(std::move(component));
     return raw;
 }

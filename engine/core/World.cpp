@@ -202,6 +202,18 @@ void World::PlaceInstance(GameObject& root, Transform* parent, bool keepWorld)
 void World::RegisterComponent(Component& component)
 {
     _components.push_back(&component);
+    if ((component._callbacks & detail::CallsUpdate) != 0)
+    {
+        _updateList.push_back(&component);
+    }
+    if ((component._callbacks & detail::CallsLateUpdate) != 0)
+    {
+        _lateUpdateList.push_back(&component);
+    }
+    if ((component._callbacks & detail::CallsFixedUpdate) != 0)
+    {
+        _fixedUpdateList.push_back(&component);
+    }
     ++_componentGeneration;
 }
 
@@ -467,7 +479,11 @@ void World::CompactLists()
     }
     _listsDirty = false;
     ++_componentGeneration;
-    std::erase_if(_components, [](const Component* c) { return c->_dead; });
+    const auto dead = [](const Component* c) { return c->_dead; };
+    std::erase_if(_components, dead);
+    std::erase_if(_updateList, dead);
+    std::erase_if(_lateUpdateList, dead);
+    std::erase_if(_fixedUpdateList, dead);
     std::erase_if(_startQueue, [](const Component* c) { return c->_dead; });
     for (auto& object : _objects)
     {
@@ -585,20 +601,20 @@ void World::RunFixedSteps()
         _fixedTimeUs += FixedStepUs;
         ++steps;
         _inFixedStep = true;
-        UpdateComponents(&Component::FixedUpdate);
+        UpdateComponents(_fixedUpdateList, &Component::FixedUpdate);
         _physics->Step(FixedDeltaTime());
         _inFixedStep = false;
         FlushDestroyed();
     }
 }
 
-void World::UpdateComponents(void (Component::*callback)())
+void World::UpdateComponents(const std::vector<Component*>& list, void (Component::*callback)())
 {
     // Components added meanwhile wait for the next pass; the list only shrinks at a destroy flush.
-    const std::size_t count = _components.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        Component* component = _components[i];
+        Component* component = list[i];
         if (component->_started && component->_enableRaised && !component->_dead)
         {
             (component->*callback)();
@@ -654,7 +670,7 @@ void World::Frame(std::int64_t realDeltaUs)
     _input->BeginFrame();
     _ui->ProcessInput(*_input);
     RunStarts();
-    UpdateComponents(&Component::Update);
+    UpdateComponents(_updateList, &Component::Update);
 
     // 6-7: tweens, routines.
     _tweens->Update(DeltaTime(), UnscaledDeltaTime());
@@ -663,7 +679,7 @@ void World::Frame(std::int64_t realDeltaUs)
     // 8: objects destroyed in 5-7 get no LateUpdate; components made in 5-7 start before it.
     FlushDestroyed();
     RunStarts();
-    UpdateComponents(&Component::LateUpdate);
+    UpdateComponents(_lateUpdateList, &Component::LateUpdate);
     FlushDestroyed();
 
     // 9: frame-end hooks.

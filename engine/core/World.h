@@ -214,7 +214,7 @@ class World
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
     void DestroyRoots(bool includePersistent);
-    void UpdateComponents(void (Component::*callback)());
+    void UpdateComponents(const std::vector<Component*>& list, void (Component::*callback)());
     void TearDown(GameObject& object);
     static void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
 
@@ -241,6 +241,10 @@ class World
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // The components whose class overrides each per-frame callback, in creation order.
+    std::vector<Component*> _updateList;
+    std::vector<Component*> _lateUpdateList;
+    std::vector<Component*> _fixedUpdateList;
     std::vector<Component*> _startQueue;
     std::vector<ObjectId> _destroyQueue;
     std::vector<ObjectId> _componentDestroyQueue;

@@ -13,6 +13,17 @@ class BaseGrid;
 class BaseEntity : public engine::Component
 {
   public:
+    // The occupant kinds, so hot loops (the level snapshot) can tell them apart without a cast.
+    enum class Kind
+    {
+        Rail,
+        Resource,
+        SellHouse,
+        UpgradeHouse,
+    };
+    explicit BaseEntity(Kind kind) : _kind(kind) {}
+    [[nodiscard]] Kind GetKind() const { return _kind; }
+
     // Called when the occupant leaves its cell.
     virtual void OnRemove() = 0;
     // Called after the occupant has been attached to a cell.
@@ -27,6 +38,7 @@ class BaseEntity : public engine::Component
     void Start() override;
 
   protected:
+    const Kind _kind;
     engine::Ref<BaseGrid> _ownerGrid;
     engine::Ref<engine::Transform> _model;
 };

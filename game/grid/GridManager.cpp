@@ -360,6 +360,12 @@ void GridManager::RemoveRail(RailEntity* railEntity)
 
 void GridManager::OnGridStateChanged()
 {
+    // While the level is being placed, each rail would store a snapshot of a half-built grid that the snapshot
+    // at the end of the placement replaces anyway; only that last one is stored.
+    if (_isPlacingLevel)
+    {
+        return;
+    }
     if (GameManager* game = GameManager::Instance(); game != nullptr && game->IsSceneChangeStarted())
     {
         return;
@@ -387,9 +393,11 @@ LevelGridData GridManager::GetCurrentLevelGridData() const
             cell.YCoordinate = y;
             if (const BaseGrid* grid = CellAt(x, y))
             {
-                BaseEntity* occupant = grid->Entity();
-                if (auto* resource = dynamic_cast<ResourceEntity*>(occupant))
+                const BaseEntity* occupant = grid->Entity();
+                switch (occupant != nullptr ? occupant->GetKind() : BaseEntity::Kind::Rail)
                 {
+                case BaseEntity::Kind::Resource: {
+                    const auto* resource = static_cast<const ResourceEntity*>(occupant);
                     if (resource->IsReadyForRail())
                     {
                         cell.EntityType = RailType;
@@ -399,21 +407,20 @@ LevelGridData GridManager::GetCurrentLevelGridData() const
                         cell.EntityType = ResourceType;
                         cell.ResourceTypeId = resource->GetResourceTypeId();
                     }
+                    break;
                 }
-                else if (auto* rail = dynamic_cast<RailEntity*>(occupant))
-                {
-                    if (!rail->IsReadyForBeingInner())
+                case BaseEntity::Kind::Rail:
+                    if (occupant != nullptr && !static_cast<const RailEntity*>(occupant)->IsReadyForBeingInner())
                     {
                         cell.EntityType = RailType;
                     }
-                }
-                else if (dynamic_cast<UpgradeHouse*>(occupant) != nullptr)
-                {
+                    break;
+                case BaseEntity::Kind::UpgradeHouse:
                     cell.EntityType = UpgradeHouseType;
-                }
-                else if (dynamic_cast<SellHouse*>(occupant) != nullptr)
-                {
+                    break;
+                case BaseEntity::Kind::SellHouse:
                     cell.EntityType = SellHouseType;
+                    break;
                 }
             }
             data.InitialState->push_back(std::move(cell));

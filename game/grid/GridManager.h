@@ -3,6 +3,7 @@
 // cells and the rail list, answers the ring geometry everything else reasons in, and keeps the level
 // snapshot in the saved game up to date.
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -39,6 +40,8 @@ class GridManager : public Singleton<GridManager>
     engine::Template<UpgradeHouse> UpgradeHouseTemplate;
     engine::Template<SellHouse> SellHouseTemplate;
     std::vector<ResourceTemplate> _resourceTemplates;
+    // Shown to the player when the level cannot be built.
+    engine::Ref<engine::GameObject> _levelErrorMessage;
     int gridWidth = 5;
     int gridHeight = 5;
     float spacing = 1.0f;
@@ -94,6 +97,7 @@ class GridManager : public Singleton<GridManager>
     std::vector<engine::Ref<RailEntity>> _railEntities;
     std::unordered_map<Coordinates, engine::Ref<BaseGrid>, CoordinatesHash> GridDictionary;
     engine::Ref<TrainController> _trainController;
+    bool _isPlacingLevel = false;
     // [x, y] stored column by column: index x * gridHeight + y.
     std::vector<engine::Ref<BaseGrid>> _gridArray;
 };

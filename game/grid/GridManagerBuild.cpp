@@ -96,6 +96,10 @@ int GridManager::InitializeLevel(int levelNumber)
     if (!data.has_value())
     {
         engine::Log::Error("Level data not found!");
+        if (engine::GameObject* message = _levelErrorMessage.Get())
+        {
+            message->SetActive(true);
+        }
         _gridArray.clear();
         return 0;
     }
@@ -104,6 +108,7 @@ int GridManager::InitializeLevel(int levelNumber)
     InitGrid();
 
     int blocks = 0;
+    _isPlacingLevel = true;
     const std::vector<GridCellData> noCells;
     for (const GridCellData& record : data->InitialState.has_value() ? *data->InitialState : noCells)
     {
@@ -146,6 +151,7 @@ int GridManager::InitializeLevel(int levelNumber)
             cell->SetAsInnerGrid(false);
         }
     }
+    _isPlacingLevel = false;
     if (SaveDataManager* save = SaveDataManager::Instance())
     {
         save->SaveLevelState(std::make_shared<LevelGridData>(std::move(*data)));

@@ -15,6 +15,8 @@ namespace Velmora
 class RailEntity : public BaseEntity
 {
   public:
+    RailEntity() : BaseEntity(Kind::Rail) {}
+
     static constexpr int MaxRetryCount = 10;
 
     void OnRemove() override;

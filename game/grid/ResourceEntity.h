@@ -11,6 +11,8 @@ namespace Velmora
 class ResourceEntity : public BaseEntity
 {
   public:
+    ResourceEntity() : BaseEntity(Kind::Resource) {}
+
     void OnRemove() override {}
     void OnAdd() override {}
 

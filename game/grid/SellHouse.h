@@ -8,6 +8,8 @@ namespace Velmora
 class SellHouse : public BaseEntity
 {
   public:
+    SellHouse() : BaseEntity(Kind::SellHouse) {}
+
     void OnRemove() override {}
     void OnAdd() override {}
 };

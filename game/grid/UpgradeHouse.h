@@ -8,6 +8,8 @@ namespace Velmora
 class UpgradeHouse : public BaseEntity
 {
   public:
+    UpgradeHouse() : BaseEntity(Kind::UpgradeHouse) {}
+
     void OnRemove() override {}
     void OnAdd() override {}
 };

@@ -6,13 +6,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "game/grid/BaseGrid.h"
 
 #include <deque>
 #include <optional>
 
 namespace Velmora
 {
-class BaseGrid;
 
 class TrainGridMovement : public engine::Component
 {
