@@ -224,7 +224,7 @@ void BuildCamera(engine::World& world, Velmora::TrainController& train)
     auto* rig = cameraObject->AddComponent<engine::CameraRig>();
     rig->angles = {55.0f, 0.0f, 0.0f};
     rig->minDistance = 11.0f;
-    rig->damping = 4.0f;
+    rig->damping = 0.3f;
     rig->SetTargetGroup(group);
 }
 
