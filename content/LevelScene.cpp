@@ -240,34 +240,39 @@ engine::GameObject* BuildErrorMessage(engine::World& world)
 }
 } // namespace
 
-int LevelScene::GridSide(int level)
+namespace
+{
+struct LevelShape
+{
+    int gridSide;
+    int blockRings;
+};
+
+// The level files' square grids and the ring their track runs on (see tools/make-levels).
+LevelShape ShapeOf(int level)
 {
     switch (level)
     {
     case 1:
-        return 43;
+        return {43, 16};
     case 2:
-        return 37;
+        return {37, 12};
     case 3:
-        return 39;
+        return {39, 14};
     default:
-        return 0;
+        return {0, 0};
     }
+}
+} // namespace
+
+int LevelScene::GridSide(int level)
+{
+    return ShapeOf(level).gridSide;
 }
 
 int LevelScene::BlockRings(int level)
 {
-    switch (level)
-    {
-    case 1:
-        return 16;
-    case 2:
-        return 12;
-    case 3:
-        return 14;
-    default:
-        return 0;
-    }
+    return ShapeOf(level).blockRings;
 }
 
 void LevelScene::Build(engine::World& world, int level)

@@ -25,6 +25,31 @@ template <class T> T* OccupantAs(const engine::Ref<BaseGrid>& cell)
     }
     return dynamic_cast<T*>(grid->Entity());
 }
+// The occupant of type T of the first neighbour in list order that has one.
+template <class T> T* FirstOccupant(const std::vector<engine::Ref<BaseGrid>>& neighbors)
+{
+    for (const auto& neighbor : neighbors)
+    {
+        if (T* occupant = OccupantAs<T>(neighbor))
+        {
+            return occupant;
+        }
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> AllOccupants(const std::vector<engine::Ref<BaseGrid>>& neighbors)
+{
+    std::vector<T*> found;
+    for (const auto& neighbor : neighbors)
+    {
+        if (T* occupant = OccupantAs<T>(neighbor))
+        {
+            found.push_back(occupant);
+        }
+    }
+    return found;
+}
 } // namespace
 
 void BaseGrid::Init(Coordinates coords, std::vector<engine::Ref<BaseGrid>> newNeighbors8,
@@ -114,26 +139,12 @@ bool BaseGrid::TryGetResourceEntity(ResourceEntity*& resourceEntity) const
 
 bool BaseGrid::IsHaveAnyResourceOn4Neighbors() const
 {
-    for (const auto& neighbor : neighbors4)
-    {
-        if (OccupantAs<ResourceEntity>(neighbor) != nullptr)
-        {
-            return true;
-        }
-    }
-    return false;
+    return FirstOccupant<ResourceEntity>(neighbors4) != nullptr;
 }
 
 bool BaseGrid::IsHaveAnyResourceOnAllNeighbors() const
 {
-    for (const auto& neighbor : neighbors8)
-    {
-        if (OccupantAs<ResourceEntity>(neighbor) != nullptr)
-        {
-            return true;
-        }
-    }
-    return false;
+    return FirstOccupant<ResourceEntity>(neighbors8) != nullptr;
 }
 
 bool BaseGrid::HasAtLeastThreeRailsIn4Neighbors() const
@@ -151,52 +162,22 @@ bool BaseGrid::HasAtLeastThreeRailsIn4Neighbors() const
 
 RailEntity* BaseGrid::GetRailOn4Neighbors() const
 {
-    for (const auto& neighbor : neighbors4)
-    {
-        if (RailEntity* rail = OccupantAs<RailEntity>(neighbor))
-        {
-            return rail;
-        }
-    }
-    return nullptr;
+    return FirstOccupant<RailEntity>(neighbors4);
 }
 
 RailEntity* BaseGrid::GetRailOn8Neighbors() const
 {
-    for (const auto& neighbor : neighbors8)
-    {
-        if (RailEntity* rail = OccupantAs<RailEntity>(neighbor))
-        {
-            return rail;
-        }
-    }
-    return nullptr;
+    return FirstOccupant<RailEntity>(neighbors8);
 }
 
 std::vector<RailEntity*> BaseGrid::GetRailsOn8Neighbors() const
 {
-    std::vector<RailEntity*> rails;
-    for (const auto& neighbor : neighbors8)
-    {
-        if (RailEntity* rail = OccupantAs<RailEntity>(neighbor))
-        {
-            rails.push_back(rail);
-        }
-    }
-    return rails;
+    return AllOccupants<RailEntity>(neighbors8);
 }
 
 std::vector<RailEntity*> BaseGrid::GetRailsOn4Neighbors() const
 {
-    std::vector<RailEntity*> rails;
-    for (const auto& neighbor : neighbors4)
-    {
-        if (RailEntity* rail = OccupantAs<RailEntity>(neighbor))
-        {
-            rails.push_back(rail);
-        }
-    }
-    return rails;
+    return AllOccupants<RailEntity>(neighbors4);
 }
 
 RailEntity* BaseGrid::GetRailWithLowestResource() const

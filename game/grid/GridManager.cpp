@@ -271,7 +271,7 @@ void GridManager::RefreshSingleCorner(int x, int y)
     }
 }
 
-BaseGrid* GridManager::GetNextClockwiseRail(const BaseGrid* currentGrid) const
+BaseGrid* GridManager::RingStep(const BaseGrid* currentGrid, bool clockwise) const
 {
     if (currentGrid == nullptr)
     {
@@ -282,53 +282,57 @@ BaseGrid* GridManager::GetNextClockwiseRail(const BaseGrid* currentGrid) const
     const int k = RingIndex(x, y);
     const int hiX = gridWidth - 1 - k;
     const int hiY = gridHeight - 1 - k;
-    if (y == k && x < hiX)
+    // Clockwise seen from above: east along the north side, south along the east side, west along the south
+    // side, north along the west side. The counter-clockwise step is its exact reverse.
+    if (clockwise)
     {
-        ++x;
+        if (y == k && x < hiX)
+        {
+            ++x;
+        }
+        else if (x == hiX && y < hiY)
+        {
+            ++y;
+        }
+        else if (y == hiY && x > k)
+        {
+            --x;
+        }
+        else if (x == k && y > k)
+        {
+            --y;
+        }
     }
-    else if (x == hiX && y < hiY)
+    else
     {
-        ++y;
-    }
-    else if (y == hiY && x > k)
-    {
-        --x;
-    }
-    else if (x == k && y > k)
-    {
-        --y;
+        if (y == k && x > k)
+        {
+            --x;
+        }
+        else if (x == hiX && y > k)
+        {
+            --y;
+        }
+        else if (y == hiY && x < hiX)
+        {
+            ++x;
+        }
+        else if (x == k && y < hiY)
+        {
+            ++y;
+        }
     }
     return RailCellAt(x, y);
 }
 
+BaseGrid* GridManager::GetNextClockwiseRail(const BaseGrid* currentGrid) const
+{
+    return RingStep(currentGrid, true);
+}
+
 BaseGrid* GridManager::GetPreviousCounterClockwiseRail(const BaseGrid* currentGrid) const
 {
-    if (currentGrid == nullptr)
-    {
-        return nullptr;
-    }
-    int x = currentGrid->coordinates.x;
-    int y = currentGrid->coordinates.y;
-    const int k = RingIndex(x, y);
-    const int hiX = gridWidth - 1 - k;
-    const int hiY = gridHeight - 1 - k;
-    if (y == k && x > k)
-    {
-        --x;
-    }
-    else if (x == hiX && y > k)
-    {
-        --y;
-    }
-    else if (y == hiY && x < hiX)
-    {
-        ++x;
-    }
-    else if (x == k && y < hiY)
-    {
-        ++y;
-    }
-    return RailCellAt(x, y);
+    return RingStep(currentGrid, false);
 }
 
 // ---- rails and snapshot ----

@@ -82,6 +82,7 @@ class GridManager : public Singleton<GridManager>
     void InitGrid();
     void AssignNeighbors();
     [[nodiscard]] bool IsCornerNode(int x, int y) const;
+    [[nodiscard]] BaseGrid* RingStep(const BaseGrid* currentGrid, bool clockwise) const;
     void OnGridStateChanged();
     void CheckAndAddEmptyCell(int x, int y, std::vector<BaseGrid*>& cells) const;
     [[nodiscard]] BaseGrid* CellAt(int x, int y) const;
