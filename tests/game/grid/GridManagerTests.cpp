@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/RailEntity.h"
+#include "game/grid/ResourceEntity.h"
 #include "game/grid/SellHouse.h"
 #include "game/grid/UpgradeHouse.h"
 #include "game/save_system/SaveDataManager.h"
@@ -217,5 +218,54 @@ TEST(GridManager, TheLevelFilesAreTheirOwnRepair)
         scene.Grid().FixLevelData(repaired);
         EXPECT_EQ(repaired, *read.record) << "level " << c.level;
     }
+}
+} // namespace
+
+namespace
+{
+struct UsedUpBlock final : Velmora::ResourceEntity
+{
+    void MarkUsedUp() { _isReadyForRail = true; }
+};
+
+struct WaitingRail final : Velmora::RailEntity
+{
+    void MarkWaiting() { _isReadyForBeingInner = true; }
+};
+
+TEST(GridManager, TheSnapshotRecordsWhatEachCellIsAboutToBecome)
+{
+    GridTestScene scene(2, false);
+    scene.WriteLevel(MakeRingLevel(1, 12, 2));
+    scene.Load(1);
+    scene.World().Step(2);
+    engine::World& world = scene.World().World();
+    // A used-up block at (0, 0) and a rail waiting to give way at (2, 5).
+    scene.Cell(0, 0)->RemoveEntity(true);
+    auto* block = world.CreateGameObject("UsedUp")->AddComponent<UsedUpBlock>();
+    block->resourceTypeId = "ore_0";
+    block->MarkUsedUp();
+    scene.Cell(0, 0)->AddEntity(block, false);
+    scene.Cell(2, 5)->RemoveEntity(true);
+    auto* rail = world.CreateGameObject("Waiting")->AddComponent<WaitingRail>();
+    rail->MarkWaiting();
+    scene.Cell(2, 5)->AddEntity(rail, false);
+
+    const LevelGridData snapshot = scene.Grid().GetCurrentLevelGridData();
+    EXPECT_EQ(snapshot.LevelId, 1);
+    ASSERT_EQ(snapshot.InitialState->size(), 144u);
+    // Row by row.
+    const auto at = [&](int x, int y) { return (*snapshot.InitialState)[static_cast<std::size_t>(y * 12 + x)]; };
+    EXPECT_EQ(at(0, 0).EntityType, std::optional<std::string>("Rail"));
+    EXPECT_EQ(at(0, 0).ResourceTypeId, std::nullopt);
+    EXPECT_EQ(at(1, 0).EntityType, std::optional<std::string>("Resource"));
+    EXPECT_EQ(at(1, 0).ResourceTypeId, std::optional<std::string>("ore_0"));
+    EXPECT_EQ(at(2, 5).EntityType, std::nullopt);
+    EXPECT_EQ(at(2, 4).EntityType, std::optional<std::string>("Rail"));
+    EXPECT_EQ(at(3, 6).EntityType, std::optional<std::string>("SellHouse"));
+    EXPECT_EQ(at(8, 6).EntityType, std::optional<std::string>("UpgradeHouse"));
+    EXPECT_EQ(at(5, 5).EntityType, std::nullopt);
+    EXPECT_EQ(at(5, 5).XCoordinate, 5);
+    EXPECT_EQ(at(5, 5).YCoordinate, 5);
 }
 } // namespace
