@@ -250,7 +250,10 @@ void PhysicsWorld::SyncShapes()
             UpdateProxy(i);
         }
     }
-    HashPending();
+    if (!_pendingHash.empty())
+    {
+        HashPending();
+    }
 }
 
 void PhysicsWorld::HashPending()
