@@ -117,9 +117,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     {
         return; // would make a cycle
     }
-    const Vector3 worldPosition = Position();
-    const Quaternion worldRotation = Rotation();
-    const Vector3 worldScale = LossyScale();
+    // The world placement is only needed when it is kept.
+    const Vector3 worldPosition = worldPositionStays ? Position() : Vector3{};
+    const Quaternion worldRotation = worldPositionStays ? Rotation() : Quaternion{};
+    const Vector3 worldScale = worldPositionStays ? LossyScale() : Vector3{};
     const bool wasActive = _owner->ActiveInHierarchy();
 
     DetachFromParent();

@@ -214,7 +214,61 @@ void World::RegisterComponent(Component& component)
     {
         _fixedUpdateList.push_back(&component);
     }
-    ++_componentGeneration;
+    AddToTypeLists(component);
+}
+
+const std::vector<World::TypeMatches*>& World::TypeListsOf(Component& component)
+{
+    // What a class is of is learnt once per class, and again only for types asked for since.
+    ClassMatches& kinds = _classMatches[&typeid(component)];
+    for (; kinds.checked < _typeOrder.size(); ++kinds.checked)
+    {
+        if (_typeOrder[kinds.checked]->cast(component) != nullptr)
+        {
+            kinds.types.push_back(_typeOrder[kinds.checked]);
+        }
+    }
+    return kinds.types;
+}
+
+void World::AddToTypeLists(Component& component)
+{
+    // A new component is the last of its object, and objects are listed in creation order (their serials grow), so
+    // it goes after every match of its own object or an older one.
+    const std::uint64_t serial = component.GetGameObject().Serial();
+    for (TypeMatches* entry : TypeListsOf(component))
+    {
+        if (!entry->current)
+        {
+            continue;
+        }
+        const auto place = std::upper_bound(
+            entry->matches.begin(), entry->matches.end(), serial,
+            [](std::uint64_t s, const TypeMatch& m) { return s < m.component->GetGameObject().Serial(); });
+        entry->matches.insert(place, TypeMatch{&component, entry->cast(component)});
+    }
+}
+
+void World::DropDeadFromTypeLists()
+{
+    for (Component* component : _components)
+    {
+        if (component->_dead)
+        {
+            for (TypeMatches* entry : TypeListsOf(*component))
+            {
+                entry->holdsDead = entry->holdsDead || entry->current;
+            }
+        }
+    }
+    for (TypeMatches* entry : _typeOrder)
+    {
+        if (entry->holdsDead)
+        {
+            entry->holdsDead = false;
+            std::erase_if(entry->matches, [](const TypeMatch& m) { return m.component->_dead; });
+        }
+    }
 }
 
 bool World::IsFindable(const Component& component)
@@ -478,8 +532,8 @@ void World::CompactLists()
         return;
     }
     _listsDirty = false;
-    ++_componentGeneration;
     const auto dead = [](const Component* c) { return c->_dead; };
+    DropDeadFromTypeLists();
     std::erase_if(_components, dead);
     std::erase_if(_updateList, dead);
     std::erase_if(_lateUpdateList, dead);

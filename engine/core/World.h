@@ -218,8 +218,9 @@ class World
     void TearDown(GameObject& object);
     static void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
 
-    // finding by type: the components of each type asked for, in object creation order, kept until components
-    // come or go; activity is checked on every query.
+    // finding by type: the components of each type asked for, in object creation order. A list is made by one scan
+    // when first asked for, then kept up to date as components of its type come and go; activity is checked on
+    // every query.
     struct TypeMatch
     {
         Component* component;
@@ -227,12 +228,25 @@ class World
     };
     struct TypeMatches
     {
-        std::uint64_t generation = 0;
+        bool current = false;
+        bool holdsDead = false;
+        // The component as the type, or null when it is not of it.
+        void* (*cast)(Component&) = nullptr;
         std::vector<TypeMatch> matches;
+    };
+    // Which of the asked-for types a component class is of; the first `checked` entries of _typeOrder are tested.
+    struct ClassMatches
+    {
+        std::size_t checked = 0;
+        std::vector<TypeMatches*> types;
     };
     template <class T> const std::vector<TypeMatch>& MatchesOf() const;
     [[nodiscard]] static bool IsFindable(const Component& component);
     void CompactLists();
+    // The kept lists of the types a component is of; a new one joins them, dead ones leave at CompactLists.
+    void AddToTypeLists(Component& component);
+    void DropDeadFromTypeLists();
+    [[nodiscard]] const std::vector<TypeMatches*>& TypeListsOf(Component& component);
 
     WorldSettings _settings;
     std::uint64_t _serial = 0;
@@ -250,8 +264,10 @@ class World
     std::vector<ObjectId> _componentDestroyQueue;
     bool _listsDirty = false;
     int _buildDepth = 0;
-    std::uint64_t _componentGeneration = 1;
     mutable std::unordered_map<std::type_index, TypeMatches> _typeMatches;
+    mutable std::vector<TypeMatches*> _typeOrder;
+    // Keyed by the class's type_info; should a class have two, each gets its own (equal) entry.
+    std::unordered_map<const std::type_info*, ClassMatches> _classMatches;
 
     struct SceneEntry
     {
@@ -334,8 +350,14 @@ T* World::Instantiate(const Template<T>& original, Vector3 position, Quaternion 
 
 template <class T> const std::vector<World::TypeMatch>& World::MatchesOf() const
 {
-    TypeMatches& entry = _typeMatches[std::type_index(typeid(T))];
-    if (entry.generation != _componentGeneration)
+    const auto [found, added] = _typeMatches.try_emplace(std::type_index(typeid(T)));
+    TypeMatches& entry = found->second;
+    if (added)
+    {
+        entry.cast = [](Component& component) { return static_cast<void*>(dynamic_cast<T*>(&component)); };
+        _typeOrder.push_back(&entry);
+    }
+    if (!entry.current)
     {
         entry.matches.clear();
         for (const auto& object : _objects)
@@ -348,7 +370,7 @@ template <class T> const std::vector<World::TypeMatch>& World::MatchesOf() const
                 }
             }
         }
-        entry.generation = _componentGeneration;
+        entry.current = true;
     }
     return entry.matches;
 }

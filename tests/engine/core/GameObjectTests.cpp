@@ -27,10 +27,16 @@ class OtherMarker final : public engine::Component
 {
 };
 
-std::vector<std::string> LabelsOf(const std::vector<Marker*>& markers)
+class SpecialMarker final : public Marker
+{
+  public:
+    using Marker::Marker;
+};
+
+template <class T> std::vector<std::string> LabelsOf(const std::vector<T*>& markers)
 {
     std::vector<std::string> labels;
-    for (const Marker* marker : markers)
+    for (const T* marker : markers)
     {
         labels.push_back(marker->label);
     }
@@ -317,6 +323,26 @@ TEST(GameObject, FindFirstObjectByTypeTakesTheFirstActiveInCreationOrder)
     parentOff->SetActive(true);
     EXPECT_EQ(LabelsOf(world->FindObjectsByType<Marker>()), (Lines{"late", "underInactive", "first", "second"}))
         << "object creation order";
+}
+
+// Searches keep their lists between calls: components of derived classes, later ones on older objects and types
+// first asked for once their classes are known all show in creation order.
+TEST(GameObject, SearchesKeepUpWithDerivedClassesAndLaterComponents)
+{
+    TestWorld world;
+    engine::GameObject* first = world->CreateGameObject("First");
+    first->AddComponent<Marker>("a");
+    EXPECT_EQ(LabelsOf(world->FindObjectsByType<Marker>()), (Lines{"a"}));
+    world->CreateGameObject("Second")->AddComponent<SpecialMarker>("b");
+    auto* late = first->AddComponent<SpecialMarker>("a2");
+    EXPECT_EQ(LabelsOf(world->FindObjectsByType<Marker>()), (Lines{"a", "a2", "b"}));
+    EXPECT_EQ(LabelsOf(world->FindObjectsByType<SpecialMarker>()), (Lines{"a2", "b"}));
+
+    world->CreateGameObject("Third")->AddComponent<SpecialMarker>("c");
+    engine::Destroy(late);
+    world.Step();
+    EXPECT_EQ(LabelsOf(world->FindObjectsByType<Marker>()), (Lines{"a", "b", "c"}));
+    EXPECT_EQ(LabelsOf(world->FindObjectsByType<SpecialMarker>()), (Lines{"b", "c"}));
 }
 
 // Looks for a Marker in its Awake; the scene builds it before the Marker.
