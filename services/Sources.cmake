@@ -1,2 +1,3 @@
 list(APPEND SERVICES_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LocalSquareGrid.cpp
 )
