@@ -9,6 +9,14 @@
 
 namespace testing_support
 {
+// Options of a world with a temporary data directory.
+inline TestWorldOptions WithDataDirectory()
+{
+    TestWorldOptions options;
+    options.diskPreferences = true;
+    return options;
+}
+
 // True once the condition held after a frame; false after the timeout (real time).
 inline bool StepUntil(TestWorld& world, const std::function<bool()>& condition,
                       std::chrono::milliseconds timeout = std::chrono::seconds(5))

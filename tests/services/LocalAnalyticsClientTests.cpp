@@ -58,7 +58,7 @@ TEST(LocalAnalyticsClient, TheDependencyCheckAnswersFromItsThreadThroughTheMainT
 
 TEST(LocalAnalyticsClient, EventsAndTheCrashSwitchAreRecordedAsJsonLines)
 {
-    TestWorld world({.diskPreferences = true});
+    TestWorld world(testing_support::WithDataDirectory());
     const auto file = world.DataDirectory() / "analytics_events.jsonl";
     {
         LocalAnalyticsOptions options;

@@ -130,7 +130,7 @@ TEST(LocalRemoteConfigClient, AThrottledClientRefusesUntilTheThrottleEnds)
 
 TEST(LocalRemoteConfigClient, TheActivatedValuesAndTheirFetchTimeOutliveTheRun)
 {
-    TestWorld world({.diskPreferences = true});
+    TestWorld world(testing_support::WithDataDirectory());
     auto clock = std::make_shared<Clock>();
     LocalRemoteConfigOptions options = Options(clock);
     options.cacheFile = world.DataDirectory() / "remote_config_cache.json";
@@ -149,7 +149,7 @@ TEST(LocalRemoteConfigClient, TheActivatedValuesAndTheirFetchTimeOutliveTheRun)
 
 TEST(LocalRemoteConfigClient, AnUnreadableCacheFileIsIgnoredWithAWarning)
 {
-    TestWorld world({.diskPreferences = true});
+    TestWorld world(testing_support::WithDataDirectory());
     LocalRemoteConfigOptions options = Options(std::make_shared<Clock>());
     options.cacheFile = world.DataDirectory() / "remote_config_cache.json";
     std::ofstream(options.cacheFile) << "{ not json";
