@@ -66,6 +66,8 @@ void PhysicsWorld::Register(Collider& collider)
     _watch[index] = Watch{&collider.GetTransform(), &collider, 0, {}, {}};
     proxy.serial = collider.Serial();
     proxy.live = true;
+    proxy.pendingHash = true;
+    _pendingHash.push_back(index);
     collider._proxy = index;
     UpdateProxy(index);
 }
@@ -167,6 +169,12 @@ void PhysicsWorld::Rehash(std::uint32_t index)
     proxy.reportedBadShape = false;
     const SpatialHash::CellRange cells = _hash.RangeOf(proxy.shape.boundsMin, proxy.shape.boundsMax);
     const bool oversized = cells.CellCount() > MaxCellsPerCollider;
+    if (proxy.pendingHash)
+    {
+        proxy.cells = cells;
+        proxy.oversized = oversized;
+        return;
+    }
     if (proxy.hashed && proxy.oversized == oversized && (oversized || cells == proxy.cells))
     {
         proxy.cells = cells;
@@ -189,6 +197,12 @@ void PhysicsWorld::Rehash(std::uint32_t index)
 void PhysicsWorld::Unhash(std::uint32_t index)
 {
     Proxy& proxy = _proxies[index];
+    if (proxy.pendingHash)
+    {
+        proxy.pendingHash = false;
+        proxy.oversized = false;
+        return;
+    }
     if (!proxy.hashed)
     {
         return;
@@ -236,6 +250,31 @@ void PhysicsWorld::SyncShapes()
             UpdateProxy(i);
         }
     }
+    HashPending();
+}
+
+void PhysicsWorld::HashPending()
+{
+    // An index may be listed twice when its slot was freed and taken again; the flag makes it count once.
+    for (const std::uint32_t index : _pendingHash)
+    {
+        Proxy& proxy = _proxies[index];
+        if (!proxy.pendingHash)
+        {
+            continue;
+        }
+        proxy.pendingHash = false;
+        if (proxy.oversized)
+        {
+            _oversized.push_back(index);
+        }
+        else
+        {
+            _hash.Insert(index, proxy.cells);
+        }
+        proxy.hashed = true;
+    }
+    _pendingHash.clear();
 }
 
 void PhysicsWorld::RebuildBodyList()

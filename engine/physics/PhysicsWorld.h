@@ -77,6 +77,9 @@ class PhysicsWorld
         // broad phase
         SpatialHash::CellRange cells;
         bool hashed = false;
+        // Registered since the last sync: its cells are known but it goes into the hash at the next sync, so a
+        // collider that is made and then moved into place is not hashed twice.
+        bool pendingHash = false;
         bool oversized = false;
         bool reportedBadShape = false;
         // serial of the moving body's object, 0 for a collider that stands still
@@ -135,6 +138,7 @@ class PhysicsWorld
     void UpdateProxy(std::uint32_t index);
     void Rehash(std::uint32_t index);
     void Unhash(std::uint32_t index);
+    void HashPending();
     void RebuildBodyList();
     void FindContacts();
     void VisitCandidate(std::uint32_t bodyIndex, std::uint32_t otherIndex);
@@ -150,6 +154,7 @@ class PhysicsWorld
     std::vector<std::uint32_t> _freeProxies;
     std::vector<std::uint32_t> _bodies;
     std::vector<std::uint32_t> _oversized;
+    std::vector<std::uint32_t> _pendingHash;
     bool _bodiesChanged = false;
     bool _bodyListDirty = false;
     std::uint64_t _visitMark = 0;

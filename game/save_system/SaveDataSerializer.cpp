@@ -5,6 +5,8 @@
 #include "engine/storage/Utf8.h"
 #include "game/foundation/SaturatingMath.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <map>
@@ -367,6 +369,233 @@ class Reader
     bool _ok = true;
 };
 
+// A quick path for level files as the game writes them: one pass over the text, no document tree. It takes only
+// what it reads exactly as the full reader does (JSON whitespace anywhere, ASCII strings without escapes, whole
+// numbers, null for a missing value, each member once under its exact key) and gives up on everything else (any
+// other key, duplicates, fractions, escapes, a byte order mark, malformed text), which the full reader then reads.
+class QuickLevelReader
+{
+  public:
+    QuickLevelReader(std::string_view text, engine::JsonNaming naming)
+        : _at(text.data()), _end(text.data() + text.size())
+    {
+        const Keys key(naming);
+        _levelKeys = {key("LevelId"), key("Width"), key("Height"), key("InitialState")};
+        _cellKeys = {key("XCoordinate"), key("YCoordinate"), key("EntityType"), key("ResourceTypeId")};
+    }
+
+    // The level, or none when the text needs the full reader.
+    [[nodiscard]] std::optional<LevelGridData> Read()
+    {
+        LevelGridData level;
+        const bool read = Members(_levelKeys, [&](std::size_t member) {
+            switch (member)
+            {
+            case 0:
+                return Int(level.LevelId);
+            case 1:
+                return Int(level.Width);
+            case 2:
+                return Int(level.Height);
+            default:
+                return Cells(level.InitialState);
+            }
+        });
+        SkipSpace();
+        if (!read || _at != _end)
+        {
+            return std::nullopt;
+        }
+        return level;
+    }
+
+  private:
+    using MemberKeys = std::array<std::string, 4>;
+
+    void SkipSpace()
+    {
+        while (_at != _end && (*_at == ' ' || *_at == '\t' || *_at == '\n' || *_at == '\r'))
+        {
+            ++_at;
+        }
+    }
+
+    bool Take(char c)
+    {
+        SkipSpace();
+        if (_at == _end || *_at != c)
+        {
+            return false;
+        }
+        ++_at;
+        return true;
+    }
+
+    bool TakeNull()
+    {
+        SkipSpace();
+        if (_end - _at >= 4 && std::string_view(_at, 4) == "null")
+        {
+            _at += 4;
+            return true;
+        }
+        return false;
+    }
+
+    // A string of printable ASCII without escapes; its text without the quotes.
+    bool PlainString(std::string_view& out)
+    {
+        if (!Take('"'))
+        {
+            return false;
+        }
+        const char* start = _at;
+        while (_at != _end && *_at != '"')
+        {
+            const auto byte = static_cast<unsigned char>(*_at);
+            if (byte < 0x20 || byte >= 0x7F || byte == '\\')
+            {
+                return false;
+            }
+            ++_at;
+        }
+        if (_at == _end)
+        {
+            return false;
+        }
+        out = std::string_view(start, static_cast<std::size_t>(_at - start));
+        ++_at;
+        return true;
+    }
+
+    // An object whose keys are all among the given ones, each at most once; read(index) reads a member's value.
+    template <class ReadMember> bool Members(const MemberKeys& keys, ReadMember&& read)
+    {
+        if (!Take('{'))
+        {
+            return false;
+        }
+        if (Take('}'))
+        {
+            return true;
+        }
+        unsigned seen = 0;
+        do
+        {
+            std::string_view name;
+            if (!PlainString(name))
+            {
+                return false;
+            }
+            const auto found = std::find(keys.begin(), keys.end(), name);
+            const auto bit = 1u << static_cast<unsigned>(found - keys.begin());
+            if (found == keys.end() || (seen & bit) != 0 || !Take(':'))
+            {
+                return false;
+            }
+            seen |= bit;
+            if (!read(static_cast<std::size_t>(found - keys.begin())))
+            {
+                return false;
+            }
+        } while (Take(','));
+        return Take('}');
+    }
+
+    // A whole number as the full reader takes it: non-negative ones as unsigned, negative ones as signed, both
+    // saturated into the int range. Longer numbers than 18 digits, fractions and exponents are left to it.
+    bool Int(int& out)
+    {
+        if (TakeNull())
+        {
+            return true;
+        }
+        const bool negative = _at != _end && *_at == '-';
+        const char* digits = negative ? _at + 1 : _at;
+        const char* stop = digits;
+        while (stop != _end && *stop >= '0' && *stop <= '9')
+        {
+            ++stop;
+        }
+        const std::ptrdiff_t length = stop - digits;
+        if (length == 0 || length > 18 || (length > 1 && *digits == '0') ||
+            (stop != _end && (*stop == '.' || *stop == 'e' || *stop == 'E')))
+        {
+            return false;
+        }
+        std::int64_t value = 0;
+        std::from_chars(digits, stop, value);
+        out = negative ? SaturateToInt(-value) : SaturateToInt(value);
+        _at = stop;
+        return true;
+    }
+
+    bool Text(std::optional<std::string>& out)
+    {
+        if (TakeNull())
+        {
+            return true;
+        }
+        std::string_view text;
+        if (!PlainString(text))
+        {
+            return false;
+        }
+        out = std::string(text);
+        return true;
+    }
+
+    bool Cells(std::optional<std::vector<GridCellData>>& out)
+    {
+        if (TakeNull())
+        {
+            return true;
+        }
+        if (!Take('['))
+        {
+            return false;
+        }
+        std::vector<GridCellData> cells;
+        // The game's own level files take about 75 bytes a cell.
+        cells.reserve(static_cast<std::size_t>(_end - _at) / 64);
+        if (!Take(']'))
+        {
+            do
+            {
+                GridCellData& cell = cells.emplace_back();
+                const bool read = Members(_cellKeys, [&](std::size_t member) {
+                    switch (member)
+                    {
+                    case 0:
+                        return Int(cell.XCoordinate);
+                    case 1:
+                        return Int(cell.YCoordinate);
+                    case 2:
+                        return Text(cell.EntityType);
+                    default:
+                        return Text(cell.ResourceTypeId);
+                    }
+                });
+                if (!read)
+                {
+                    return false;
+                }
+            } while (Take(','));
+            if (!Take(']'))
+            {
+                return false;
+            }
+        }
+        out = std::move(cells);
+        return true;
+    }
+
+    const char* _at;
+    const char* _end;
+    MemberKeys _levelKeys;
+    MemberKeys _cellKeys;
+};
+
 template <class T>
 SaveDataSerializer::ReadResult<T> Parse(std::string_view text, const ReadJson*& root, ReadJson& storage)
 {
@@ -492,6 +721,10 @@ std::string SaveDataSerializer::WriteLevel(const LevelGridData& data, engine::Js
 SaveDataSerializer::ReadResult<LevelGridData> SaveDataSerializer::ReadLevel(std::string_view text,
                                                                             engine::JsonNaming naming)
 {
+    if (std::optional<LevelGridData> quick = QuickLevelReader(text, naming).Read())
+    {
+        return {Status::Record, std::move(quick)};
+    }
     ReadJson storage;
     const ReadJson* root = nullptr;
     ReadResult<LevelGridData> result = Parse<LevelGridData>(text, root, storage);

@@ -304,6 +304,29 @@ TEST_F(PhysicsWorldTest, AddingABodyLaterStartsItsContacts)
     EXPECT_EQ(Take(), (Journal{"Wagon.Enter(Block)", "Block.Enter(Wagon)", "Wagon.Stay(Block)", "Block.Stay(Wagon)"}));
 }
 
+// New colliders join the broad phase at the next step, where they stand then; one that leaves (and maybe comes
+// back) before that step counts only as it ends up.
+TEST_F(PhysicsWorldTest, CollidersThatComeAndGoBeforeTheirFirstStepCountWhereTheyEndUp)
+{
+    AddBox("Train", {{0, 0, 0}, {1, 1, 1}, true, true});
+    GameObject* gone = AddBox("Gone", {{0, 0, 0}});
+    gone->SetActive(false);
+    GameObject* back = AddBox("Back", {{9, 0, 0}});
+    back->SetActive(false);
+    back->SetActive(true);
+    back->GetTransform().SetPosition({0.5f, 0, 0});
+    AddBox("Wide", {{40, 0, 0}, {100, 1, 1}}); // more cells than the hash takes
+    StepOnce();
+    EXPECT_EQ(Take(), (Journal{"Train.Enter(Back)", "Back.Enter(Train)", "Train.Stay(Back)", "Back.Stay(Train)",
+                               "Train.Enter(Wide)", "Wide.Enter(Train)", "Train.Stay(Wide)", "Wide.Stay(Train)"}));
+
+    back->SetActive(false);
+    gone->SetActive(true);
+    StepOnce();
+    EXPECT_EQ(Take(), (Journal{"Train.Enter(Gone)", "Gone.Enter(Train)", "Train.Stay(Gone)", "Gone.Stay(Train)",
+                               "Train.Stay(Wide)", "Wide.Stay(Train)"}));
+}
+
 TEST_F(PhysicsWorldTest, ColliderWithANonFinitePlaceIsLeftOutWithOneWarning)
 {
     GameObject* train = AddBox("Train", {{0, 0, 0}, {1, 1, 1}, true, true});

@@ -23,12 +23,7 @@ struct BuiltLevel
 {
     GridTestScene scene{2, false};
 
-    BuiltLevel()
-    {
-        scene.WriteLevel(MakeRingLevel(1, 12, 2));
-        scene.Load(1);
-        scene.World().Step(2);
-    }
+    BuiltLevel() { scene.LoadRingLevel(12, 2, 3); }
     BaseGrid& Cell(int x, int y) { return *scene.Cell(x, y); }
     testing_support::LogCapture& Log() { return scene.World().Log(); }
 };

@@ -88,9 +88,7 @@ TEST(GridManager, CellsAreMadeInASpiralAndKnowTheirNeighbours)
 TEST(GridManager, RingStepsWalkTheRingBothWays)
 {
     GridTestScene scene(1, false);
-    scene.WriteLevel(MakeRingLevel(1, 6, 1));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(6, 1, 3);
     GridManager& grid = scene.Grid();
     const std::vector<Coordinates> clockwise = {{2, 1}, {3, 1}, {4, 1}, {4, 2}, {4, 3}, {4, 4},
                                                 {3, 4}, {2, 4}, {1, 4}, {1, 3}, {1, 2}, {1, 1}};
@@ -116,9 +114,7 @@ TEST(GridManager, RingStepsWalkTheRingBothWays)
 TEST(GridManager, CornersAreRailsWithOneHorizontalAndOneVerticalRailNeighbour)
 {
     GridTestScene scene(1, false);
-    scene.WriteLevel(MakeRingLevel(1, 6, 1));
-    scene.Load(1);
-    scene.World().Step(1);
+    scene.LoadRingLevel(6, 1, 2);
     std::set<std::pair<int, int>> corners;
     for (int x = 0; x < 6; ++x)
     {
@@ -236,9 +232,7 @@ struct WaitingRail final : Velmora::RailEntity
 TEST(GridManager, TheSnapshotRecordsWhatEachCellIsAboutToBecome)
 {
     GridTestScene scene(2, false);
-    scene.WriteLevel(MakeRingLevel(1, 12, 2));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(12, 2, 3);
     engine::World& world = scene.World().World();
     // A used-up block at (0, 0) and a rail waiting to give way at (2, 5).
     scene.Cell(0, 0)->RemoveEntity(true);

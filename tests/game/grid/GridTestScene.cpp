@@ -208,4 +208,10 @@ void GridTestScene::Load(int levelId)
     (*_world)->LoadScene(levelId);
     _world->Step(1);
 }
+void GridTestScene::LoadRingLevel(int size, int railRing, int frames)
+{
+    WriteLevel(MakeRingLevel(1, size, railRing));
+    Load(1);
+    _world->Step(frames - 1);
+}
 } // namespace testing_support

@@ -39,6 +39,9 @@ class GridTestScene
     // Registers scene levelId (SaveDataManager kept across loads, GridManager, train) and loads it: after this
     // the scene's first frame has run (build step 0).
     void Load(int levelId);
+    // Writes a square ring level (see MakeRingLevel) as level 1, loads it and runs `frames` frames in all
+    // (three finish the build).
+    void LoadRingLevel(int size, int railRing, int frames = 3);
 
     [[nodiscard]] TestWorld& World() { return *_world; }
     [[nodiscard]] Velmora::GridManager& Grid() { return *Velmora::GridManager::Instance(); }

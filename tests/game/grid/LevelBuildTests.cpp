@@ -107,9 +107,7 @@ TEST(LevelBuild, WithoutLevelDataTheBuildStopsAfterItsFirstStep)
 TEST(LevelBuild, ASnapshotIsUsedOnlyForItsOwnLevel)
 {
     GridTestScene scene(2);
-    scene.WriteLevel(MakeRingLevel(1, 12, 2));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(12, 2, 3);
     SaveDataManager* save = SaveDataManager::Instance();
     // An untouched level's stored snapshot repairs to the level file itself.
     LevelGridData stored = *save->CurrentLevelData();

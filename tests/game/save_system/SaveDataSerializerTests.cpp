@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 using Velmora::BaseStack;
@@ -166,6 +169,89 @@ TEST(SaveDataSerializer, NumbersOutsideTheIntRangeSaturate)
     EXPECT_EQ(read.record->CurrentGems, std::numeric_limits<int>::min());
     EXPECT_EQ(read.record->TutorialStep, 3);
     EXPECT_EQ(read.record->CurrentLevel, std::numeric_limits<int>::max());
+}
+
+// Level texts take a quick path that must read exactly what the document reader reads; the level snapshot inside
+// a save is read by the document reader alone, so each text is read both ways and compared.
+TEST(SaveDataSerializer, LevelTextsReadAlikeOnBothPaths)
+{
+    struct Case
+    {
+        std::string text;
+        Status status;
+    };
+    const std::string cell =
+        R"({"x_coordinate":2,"y_coordinate":1,"entity_type":"Resource","resource_type_id":"ore_0"})";
+    const std::vector<Case> cases = {
+        // as the game writes them, spaced out, empty and null parts
+        {R"({"level_id":1,"width":3,"height":2,"initial_state":[)" + cell + "," + cell + "]}", Status::Record},
+        {" \r\n{\t\"level_id\" : 4 ,\n \"initial_state\" : [ " + cell + " , { } ] }\n ", Status::Record},
+        {R"({"initial_state":[]})", Status::Record},
+        {R"({"level_id":null,"initial_state":null})", Status::Record},
+        {R"({"initial_state":[{"entity_type":null,"x_coordinate":null}]})", Status::Record},
+        {"{}", Status::Record},
+        // numbers: signs, the int range's ends, long digit runs, fractions and exponents
+        {R"({"level_id":-0,"width":-7,"height":2147483647})", Status::Record},
+        {R"({"level_id":2147483648,"width":-2147483649,"height":999999999999999999})", Status::Record},
+        {R"({"level_id":9999999999999999999,"width":-9999999999999999999,"height":184467440737095516160})",
+         Status::Record},
+        {R"({"level_id":2.0,"width":1e2,"height":-3.7E1})", Status::Record},
+        {R"({"level_id":01})", Status::Invalid},
+        {R"({"level_id":+1})", Status::Invalid},
+        {R"({"level_id":-})", Status::Invalid},
+        {R"({"level_id":1.})", Status::Invalid},
+        {R"({"level_id":1e999})", Status::Invalid},
+        // strings: escapes, non-ASCII text, raw control bytes
+        {R"({"initial_state":[{"entity_type":"R\u0061il","resource_type_id":"\"q\"\\\/"}]})", Status::Record},
+        {"{\"initial_state\":[{\"entity_type\":\"\xE9\x89\x84 \x7f\"}]}", Status::Record},
+        {"{\"initial_state\":[{\"entity_type\":\"a\x01\"}]}", Status::Invalid},
+        {"{\"initial_state\":[{\"entity_type\":\"\xff\"}]}", Status::Invalid},
+        // keys: letter case, duplicates (the last one counts), unknown ones with any value
+        {R"({"WIDTH":3,"Level_ID":2})", Status::Record},
+        {R"({"width":1,"Width":2})", Status::Record},
+        {R"({"width":1,"width":2,"initial_state":[{"x_coordinate":1,"x_coordinate":"late"}]})", Status::Invalid},
+        {R"({"width":"early","width":2})", Status::Record},
+        {R"({"extra":[1,{"a":null},"\u00e9"],"width":2,"initial_state":[{"note":true,"y_coordinate":5}]})",
+         Status::Record},
+        // values of the wrong kind
+        {R"({"width":"2"})", Status::Invalid},
+        {R"({"width":true})", Status::Invalid},
+        {R"({"initial_state":{}})", Status::Invalid},
+        {R"({"initial_state":[1]})", Status::Invalid},
+        {R"({"initial_state":[{"entity_type":5}]})", Status::Invalid},
+        // malformed text
+        {R"({"width":2,})", Status::Invalid},
+        {R"({"width":2}x)", Status::Invalid},
+        {R"({"width":2)", Status::Invalid},
+        {R"({"width":nul})", Status::Invalid},
+        {R"({"width":nullx})", Status::Invalid},
+        {R"({"initial_state":[)" + cell + ",]}", Status::Invalid},
+        {R"({"initial_state":[)" + cell + "}", Status::Invalid},
+        {std::string("{\"width\":2\0}", 12), Status::Invalid},
+        {"", Status::Invalid},
+        {"[]", Status::Invalid},
+        {" null ", Status::Null},
+    };
+    for (const Case& c : cases)
+    {
+        const auto level = SaveDataSerializer::ReadLevel(c.text, engine::JsonNaming::SnakeCase);
+        EXPECT_EQ(level.status, c.status) << c.text;
+
+        const auto save = SaveDataSerializer::ReadSave(R"({"current_level_data":)" + c.text + "}");
+        if (save.status != Status::Record)
+        {
+            EXPECT_EQ(level.status, Status::Invalid) << c.text;
+        }
+        else if (save.record->CurrentLevelData == nullptr)
+        {
+            EXPECT_EQ(level.status, Status::Null) << c.text;
+        }
+        else
+        {
+            ASSERT_EQ(level.status, Status::Record) << c.text;
+            EXPECT_EQ(*level.record, *save.record->CurrentLevelData) << c.text;
+        }
+    }
 }
 
 TEST(BaseStack, IsStackFull)

@@ -23,20 +23,13 @@ struct DrivenScene
     GridTestScene scene{2};
     ScriptedInput input{scene.World()};
 
-    DrivenScene()
-    {
-        scene.WriteLevel(MakeRingLevel(1, 12, 2));
-        scene.Load(1);
-        scene.World().Step(12);
-    }
+    DrivenScene() { scene.LoadRingLevel(12, 2, 13); }
 };
 
 TEST(TrainController, TheRestoreLaysThePathAndOpensInput)
 {
     GridTestScene scene(2);
-    scene.WriteLevel(MakeRingLevel(1, 12, 2));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(12, 2, 3);
     EXPECT_FALSE(TrainController::IsInitialized());
     // 0.1 s after placement the resource and gold wagons join the chain and input opens.
     scene.World().Step(5);
@@ -122,9 +115,7 @@ TEST(TrainController, AForcedStopBlocksInputAndBrakesOverTwoSeconds)
 TEST(TrainController, AForcedStopBeforeTheRestoreStillStopsEverything)
 {
     GridTestScene scene(2);
-    scene.WriteLevel(MakeRingLevel(1, 12, 2));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(12, 2, 3);
     TrainController* train = scene.Train();
     ASSERT_TRUE(scene.Wagons()->Wagons().empty());
     train->ForceStopTrain();

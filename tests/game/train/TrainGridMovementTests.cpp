@@ -54,9 +54,7 @@ std::vector<Coordinates> Line(Coordinates from, Coordinates to)
 TEST(TrainGridMovement, TheFirstStartFollowsThePlacementHeading)
 {
     GridTestScene scene(2);
-    scene.WriteLevel(MakeRingLevel(1, 12, 2));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(12, 2, 3);
     TrainGridMovement* movement = scene.Movement();
     ASSERT_EQ(movement->CurrentGrid()->coordinates, (Coordinates{2, 4}));
     movement->StartMovement();
@@ -70,9 +68,7 @@ TEST(TrainGridMovement, AShortLoopMakesTheTrainShuttleUntilItsHistoryClears)
 {
     // Ring 1 of a 7 x 7 grid is a loop of 16 rails; the history remembers 20 cells.
     GridTestScene scene(1);
-    scene.WriteLevel(MakeRingLevel(1, 7, 1));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(7, 1, 3);
     scene.Movement()->StartMovement();
     const std::string turnBack = "No forward path, considering turning back.";
     const std::vector<Coordinates> lap = Drive(scene, 14);
@@ -178,9 +174,7 @@ TEST(TrainGridMovement, EqualChoicesGoByNeighbourOrder)
 TEST(TrainGridMovement, SpeedRampsUpAndDownAndARestartKillsTheRampDown)
 {
     GridTestScene scene(2);
-    scene.WriteLevel(MakeRingLevel(1, 12, 2));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(12, 2, 3);
     TrainGridMovement* movement = scene.Movement();
     movement->StartMovement();
     scene.World().Step(30, 1.0f / 60.0f);
@@ -213,9 +207,7 @@ TEST(TrainGridMovement, SpeedRampsUpAndDownAndARestartKillsTheRampDown)
 TEST(TrainGridMovement, CornersSlowTheStretchThatLeavesThem)
 {
     GridTestScene scene(2);
-    scene.WriteLevel(MakeRingLevel(1, 12, 2));
-    scene.Load(1);
-    scene.World().Step(2);
+    scene.LoadRingLevel(12, 2, 3);
     TrainGridMovement* movement = scene.Movement();
     movement->StartMovement();
     scene.World().Step(90, 1.0f / 60.0f);
