@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DesktopRunner.h"
 #include "engine/platform/MixerAudioBackend.h"
+#include "services/ServiceClients.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     settings.assetsRoot = AssetsRoot();
     settings.dataDirectory = commandLine.dataDirectory;
     engine::World world(settings);
+    services::ServiceClients::InstallLocal(world);
     if (commandLine.demo)
     {
         app::RegisterDemoScene(world);

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/analytics/AnalyticsInit.h"
+#include "game/analytics/SocialSdkManager.h"
 #include "game/foundation/AutoReturnHandler.h"
 #include "game/foundation/PoolManager.h"
 #include "game/save_system/SaveDataManager.h"
@@ -45,5 +47,8 @@ void LaunchScene::Build(engine::World& world)
 
     LaunchInterface::BuildFader(world);
     LaunchInterface::BuildLoadingScreen(world);
+
+    world.CreateGameObject("AnalyticsInit")->AddComponent<Velmora::AnalyticsInit>();
+    world.CreateGameObject("SocialSdkManager")->AddComponent<Velmora::SocialSdkManager>();
 }
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include "content/LaunchScene.h"
 #include "content/LevelScene.h"
+#include "content/PrototypeScene.h"
 #include "engine/core/World.h"
 
 #include <string>
@@ -16,5 +17,6 @@ void RegisterScenes(engine::World& world)
         world.RegisterScene(level, "Level_" + std::to_string(level),
                             [level](engine::World& w) { LevelScene::Build(w, level); });
     }
+    world.RegisterScene(PrototypeScene::BuildIndex, PrototypeScene::Name, &PrototypeScene::Build);
 }
 } // namespace content

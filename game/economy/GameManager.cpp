@@ -1,12 +1,19 @@
 #include "game/economy/GameManager.h"
 
 #include "engine/core/World.h"
+#include "game/analytics/AnalyticsEventSender.h"
 #include "game/foundation/GameConstants.h"
 #include "game/save_system/SaveDataManager.h"
 #include "game/train/TrainController.h"
 
 namespace Velmora
 {
+void GameManager::Awake()
+{
+    Singleton<GameManager>::Awake();
+    AnalyticsEventSender::ResetQueue();
+}
+
 void GameManager::Start()
 {
     GetWorld().SetTargetFrameRate(120);

@@ -1,6 +1,6 @@
 #pragma once
 // The level scene's game-flow manager. This part holds what the level build and the rail movement read:
-// the scene-change flag, the tutorial state and the train's top speed.
+// the scene-change flag, the tutorial state and the train's top speed; on waking it empties the analytics queue.
 
 #include "engine/core/Object.h"
 #include "game/foundation/Singleton.h"
@@ -16,6 +16,7 @@ class GameManager : public Singleton<GameManager>
     [[nodiscard]] bool IsTutorialFinished() const;
     [[nodiscard]] float GetTrainSpeed() const;
 
+    void Awake() override;
     void Start() override;
 
   private:

@@ -2,4 +2,6 @@ list(APPEND content_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameBootTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchInterfaceTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchSceneTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LaunchServicesTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrototypeSceneTests.cpp
 )

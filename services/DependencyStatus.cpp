@@ -1,0 +1,28 @@
+#include "services/DependencyStatus.h"
+
+namespace services
+{
+std::string DependencyStatusName(DependencyStatus status)
+{
+    switch (status)
+    {
+    case DependencyStatus::Available:
+        return "Available";
+    case DependencyStatus::UnavailableDisabled:
+        return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid:
+        return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing:
+        return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission:
+        return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdating:
+        return "UnavailableUpdating";
+    case DependencyStatus::UnavailableUpdateRequired:
+        return "UnavailableUpdateRequired";
+    case DependencyStatus::UnavailableOther:
+        return "UnavailableOther";
+    }
+    return std::to_string(static_cast<int>(status));
+}
+} // namespace services

@@ -1,0 +1,27 @@
+#include "services/ServiceClients.h"
+
+#include "engine/core/World.h"
+#include "services/LocalAnalyticsClient.h"
+#include "services/LocalRemoteConfigClient.h"
+#include "services/LocalSocialClient.h"
+
+namespace services
+{
+void ServiceClients::InstallLocal(engine::World& world)
+{
+    const std::filesystem::path& data = world.Settings().dataDirectory;
+    const auto in = [&data](const char* name) { return data.empty() ? std::filesystem::path() : data / name; };
+
+    LocalAnalyticsOptions analytics;
+    analytics.eventsFile = in("analytics_events.jsonl");
+    SetAnalytics(std::make_unique<LocalAnalyticsClient>(std::move(analytics)));
+
+    LocalRemoteConfigOptions remoteConfig;
+    remoteConfig.cacheFile = in("remote_config_cache.json");
+    SetRemoteConfig(std::make_unique<LocalRemoteConfigClient>(std::move(remoteConfig)));
+
+    LocalSocialOptions social;
+    social.recordFile = in("social_events.log");
+    SetSocial(std::make_unique<LocalSocialClient>(world.Dispatcher(), std::move(social)));
+}
+} // namespace services

@@ -1,0 +1,51 @@
+#include "services/BackgroundWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using services::BackgroundWorker;
+using namespace std::chrono_literals;
+
+TEST(BackgroundWorker, JobsRunOnItsThreadInOrderOfTheirDueTimes)
+{
+    std::mutex mutex;
+    std::vector<int> order;
+    std::atomic<bool> otherThread = true;
+    const auto caller = std::this_thread::get_id();
+    {
+        BackgroundWorker worker;
+        const auto note = [&](int value) {
+            return [&, value] {
+                const std::lock_guard lock(mutex);
+                order.push_back(value);
+                otherThread = otherThread && std::this_thread::get_id() != caller;
+            };
+        };
+        worker.Run(note(3), 60ms);
+        worker.Run(note(1));
+        worker.Run(note(2));
+        while (worker.PendingCount() > 0)
+        {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(otherThread);
+}
+
+TEST(BackgroundWorker, DestroyingItDropsJobsNotYetDue)
+{
+    std::atomic<int> runs = 0;
+    {
+        BackgroundWorker worker;
+        worker.Run([&runs] { ++runs; }, 10s);
+    }
+    EXPECT_EQ(runs, 0);
+}
+} // namespace
