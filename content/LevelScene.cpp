@@ -1,6 +1,7 @@
 #include "content/LevelScene.h"
 
 #include "content/InterfaceBuilders.h"
+#include "content/SceneBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
@@ -39,25 +40,6 @@ using engine::Color;
 using engine::MaterialPtr;
 using engine::MeshKind;
 using engine::Vector3;
-
-// A child object with a mesh, placed and sized locally.
-engine::GameObject* Part(engine::GameObject& parent, std::string name, MeshKind mesh, const MaterialPtr& material,
-                         Vector3 position, Vector3 scale)
-{
-    engine::GameObject* part = parent.GetWorld().CreateGameObject(std::move(name));
-    part->GetTransform().SetParent(&parent.GetTransform(), false);
-    part->GetTransform().SetLocalPosition(position);
-    part->GetTransform().SetLocalScale(scale);
-    part->AddComponent<engine::MeshRenderer>(mesh, material);
-    return part;
-}
-
-engine::GameObject* Holder(engine::GameObject& parent, std::string name)
-{
-    engine::GameObject* holder = parent.GetWorld().CreateGameObject(std::move(name));
-    holder->GetTransform().SetParent(&parent.GetTransform(), false);
-    return holder;
-}
 
 engine::BoxCollider* Box(engine::GameObject& object, Vector3 size, bool trigger, Vector3 center = {})
 {

@@ -1,5 +1,6 @@
 #include "content/PrototypeScene.h"
 
+#include "content/SceneBuilders.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
@@ -23,17 +24,6 @@ using engine::Color;
 using engine::MaterialPtr;
 using engine::MeshKind;
 using engine::Vector3;
-
-engine::GameObject* Part(engine::GameObject& parent, std::string name, MeshKind mesh, const MaterialPtr& material,
-                         Vector3 position, Vector3 scale)
-{
-    engine::GameObject* part = parent.GetWorld().CreateGameObject(std::move(name));
-    part->GetTransform().SetParent(&parent.GetTransform(), false);
-    part->GetTransform().SetLocalPosition(position);
-    part->GetTransform().SetLocalScale(scale);
-    part->AddComponent<engine::MeshRenderer>(mesh, material);
-    return part;
-}
 } // namespace
 
 bool PrototypeScene::IsRail(int x, int y)

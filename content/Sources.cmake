@@ -4,5 +4,6 @@ list(APPEND CONTENT_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrototypeScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SceneBuilders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Scenes.cpp
 )

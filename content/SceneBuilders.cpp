@@ -1,0 +1,25 @@
+#include "content/SceneBuilders.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace content
+{
+engine::GameObject* Part(engine::GameObject& parent, std::string name, engine::MeshKind mesh,
+                         const engine::MaterialPtr& material, engine::Vector3 position, engine::Vector3 scale)
+{
+    engine::GameObject* part = Holder(parent, std::move(name));
+    part->GetTransform().SetLocalPosition(position);
+    part->GetTransform().SetLocalScale(scale);
+    part->AddComponent<engine::MeshRenderer>(mesh, material);
+    return part;
+}
+
+engine::GameObject* Holder(engine::GameObject& parent, std::string name)
+{
+    engine::GameObject* holder = parent.GetWorld().CreateGameObject(std::move(name));
+    holder->GetTransform().SetParent(&parent.GetTransform(), false);
+    return holder;
+}
+} // namespace content
