@@ -318,9 +318,14 @@ void World::ActivateComponents(GameObject& object)
     for (std::size_t i = 0; i < count && i < object._components.size(); ++i)
     {
         Component& component = *object._components[i];
-        if (component._dead || object._dead || !object.ActiveInHierarchy())
+        if (object._dead || !object.ActiveInHierarchy())
         {
             return;
+        }
+        // A component destroyed earlier in this flush is still listed until the lists are compacted.
+        if (component._dead)
+        {
+            continue;
         }
         if (!component._awake)
         {

@@ -373,6 +373,32 @@ TEST(World, AwakeThatDeactivatesItsOwnObjectStillRuns)
     EXPECT_EQ(journal.Take(), (Lines{"A.OnEnable", "B.Awake", "B.OnEnable", "Child.Awake", "Child.OnEnable"}));
 }
 
+TEST(World, ActivationInADestroyFlushSkipsComponentsDestroyedInIt)
+{
+    // X is inactive: A (destroyed in this flush), B, and a child with C. D's OnDestroy, later in the same flush,
+    // activates X while A is dead but still listed on it.
+    Journal journal;
+    TestWorld world;
+    CallbackProbe* a = AddProbe(world.World(), journal, "A");
+    engine::GameObject& x = a->GetGameObject();
+    x.SetActive(false);
+    x.AddComponent<CallbackProbe>(journal, "B");
+    AddProbe(world.World(), journal, "C", &x.GetTransform());
+    CallbackProbe* d = AddProbe(world.World(), journal, "D");
+    d->onDestroy = [&x](CallbackProbe&) { x.SetActive(true); };
+    world.Step(1, NoFixedStep);
+    journal.lines.clear();
+
+    engine::Destroy(a);
+    engine::Destroy(d);
+    world.Step(1, NoFixedStep);
+    EXPECT_EQ(journal.Take(),
+              (Lines{"A.OnDestroy", "D.OnDisable", "D.OnDestroy", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable",
+                     "B.Start", "C.Start", "B.Update", "C.Update", "B.LateUpdate", "C.LateUpdate"}));
+    world.Step(1, NoFixedStep);
+    EXPECT_EQ(journal.Take(), (Lines{"B.Update", "C.Update", "B.LateUpdate", "C.LateUpdate"}));
+}
+
 TEST(World, LoadDestroysTheSceneAndKeepsPersistentObjects)
 {
     Journal journal;
