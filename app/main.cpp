@@ -5,9 +5,9 @@
 #include "app/DemoScene.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/platform/DesktopRunner.h"
 #include "engine/platform/MixerAudioBackend.h"
+#include "engine/world/World.h"
 #include "services/ServiceClients.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // difference between a long and a short run, per extra frame.
 
 #include "app/DemoScene.h"
-#include "engine/core/World.h"
 #include "engine/platform/DesktopRunner.h"
+#include "engine/world/World.h"
 
 #include <benchmark/benchmark.h>
 

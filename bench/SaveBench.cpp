@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/world/World.h"
 #include "game/save_system/DESCrypto.h"
 #include "game/save_system/PreferenceSaveLoadHandler.h"
 #include "game/save_system/SaveDataManager.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/World.h"
 
 #include <benchmark/benchmark.h>
 

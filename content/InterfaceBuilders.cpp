@@ -1,12 +1,12 @@
 #include "content/InterfaceBuilders.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 
 namespace content
 {

@@ -2,15 +2,15 @@
 
 #include "content/InterfaceBuilders.h"
 #include "engine/core/Color.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 #include "game/interface/FadeManager.h"
 #include "game/interface/LoadingScreen.h"
 

@@ -1,8 +1,8 @@
 #include "content/SceneBuilders.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 
 namespace content
 {

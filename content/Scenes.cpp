@@ -3,7 +3,7 @@
 #include "content/LaunchScene.h"
 #include "content/LevelScene.h"
 #include "content/PrototypeScene.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 // One node of a square grid of the grid and path-finding package: its place in the grid's node list, its local
 // position in the grid, whether it may be walked, and the scene object standing on it. Owned by its grid.
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/GameObject.h"
 
 namespace services
 {

@@ -1,7 +1,7 @@
 #include "services/LocalSquareGrid.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "services/ServiceClients.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "services/LocalAnalyticsClient.h"
 #include "services/LocalRemoteConfigClient.h"
 #include "services/LocalSocialClient.h"

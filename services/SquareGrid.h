@@ -3,8 +3,8 @@
 // one list, with walkability, lookups by coordinates and index, neighbour queries and world positions.
 // Implemented by LocalSquareGrid.
 
-#include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
 #include "services/GridNode.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #include "services/Task.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace services
 {

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 

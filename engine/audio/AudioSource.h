@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 

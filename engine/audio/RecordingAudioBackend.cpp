@@ -1,6 +1,6 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <memory>
 

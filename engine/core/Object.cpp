@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <atomic>
 #include <cassert>

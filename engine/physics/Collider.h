@@ -3,8 +3,8 @@
 // while the component is enabled and its object active (it joins the physics world in OnEnable and leaves it
 // in OnDisable, so disabling, deactivating or destroying ends its contacts without an exit).
 
-#include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // Marks its object (and the colliders on it and below it) as a moving body. Only contacts with at least one
 // moving body are reported. The physics world moves nothing itself: bodies are placed by code and tweens.
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -2,9 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundSynth.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/InterfaceDrawer.h"
@@ -14,8 +12,10 @@
 #include "engine/platform/SdlInputFeeder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "engine/world/World.h"
 
 #include <SDL.h>
 

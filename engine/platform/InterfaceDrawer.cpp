@@ -1,13 +1,13 @@
 #include "engine/platform/InterfaceDrawer.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/platform/InterfacePainter.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "engine/render/Animator.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine
 {

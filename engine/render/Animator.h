@@ -2,7 +2,7 @@
 // Animation state of a model: named boolean parameters, addressed by the id StringToHash gives for the name.
 // The engine only keeps the values; the renderer (or a model's own component) reads them to pick a motion.
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <string>

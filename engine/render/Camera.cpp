@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 
 #include <cmath>
 

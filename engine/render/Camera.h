@@ -4,10 +4,10 @@
 // its transform's forward (+z); ViewMatrix and ProjectionMatrix give the same picture in OpenGL conventions.
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Matrix4x4.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -1,9 +1,9 @@
 #include "engine/render/CameraRig.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cmath>

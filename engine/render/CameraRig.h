@@ -3,10 +3,10 @@
 // the group's centre, from the distance at which the group's sphere fits the camera's narrower field of view.
 // Updated in LateUpdate, after the frame's movement.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/TargetGroup.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

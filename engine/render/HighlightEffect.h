@@ -4,7 +4,7 @@
 // The component writes its state into the MeshRenderers below it in LateUpdate, only while something changes.
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 

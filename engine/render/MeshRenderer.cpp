@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine
 {

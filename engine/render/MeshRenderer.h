@@ -3,10 +3,10 @@
 // the desktop renderer reads it through RenderRegistry; nothing here draws.
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <limits>

@@ -4,9 +4,9 @@
 // renderer draws them through RenderRegistry::CollectParticles. Simulated in LateUpdate with scaled time.
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <vector>

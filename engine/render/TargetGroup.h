@@ -3,10 +3,10 @@
 // radius encloses every member's sphere, each sphere's radius scaled by its weight over the largest weight.
 // Members whose transform is gone and members of weight 0 are left out of both.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/tween/TweenData.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/world/World.h"
 
 namespace engine
 {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

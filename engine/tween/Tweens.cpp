@@ -1,10 +1,10 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TweenData.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/world/World.h"
 
 #include <cmath>
 

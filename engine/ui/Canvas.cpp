@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine
 {

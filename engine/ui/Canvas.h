@@ -3,8 +3,8 @@
 // the scene; a world-space canvas is a rectangle placed in the scene and seen through its camera. A canvas
 // inside another one draws and catches touches by its own sorting order; disabling a canvas hides its tree.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -2,7 +2,7 @@
 // Alpha and touch rules for a whole subtree of the interface. Alphas multiply down the hierarchy; interactable
 // and blocks-raycasts are combined (all must be on) down to the first group that ignores its parent groups.
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -2,8 +2,8 @@
 // Beside a root overlay canvas: scales the canvas with the screen so that a layout made for the reference
 // resolution (a portrait phone, 1080 x 1920) fits any window.
 
-#include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -3,8 +3,8 @@
 // interface layout computes for the renderer and the hit test. Needs a RectTransform on the same object.
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -5,8 +5,8 @@
 // interface elements through these fields: the layout rewrites the Transform's local x and y; the Transform's
 // local scale and rotation still apply (popups scale their content).
 
-#include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "engine/ui/ScreenPoints.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

@@ -3,7 +3,7 @@
 // topmost element under the finger that catches touches (that element's object or its nearest parent with a
 // control); the control reacts only while it is interactable and every canvas group above allows interaction.
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/PointerInfo.h"
 
 namespace engine

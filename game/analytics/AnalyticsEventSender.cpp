@@ -1,9 +1,9 @@
 #include "game/analytics/AnalyticsEventSender.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/TextResources.h"
+#include "engine/world/World.h"
 #include "game/analytics/AnalyticsEventNames.h"
 #include "game/analytics/AnalyticsInit.h"
 #include "services/ImpressionData.h"

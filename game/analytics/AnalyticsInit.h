@@ -3,9 +3,9 @@
 // client's dependency check, then crash reports, the initialised flag, the remote-configuration fetch and the
 // notification on which the queued events go out.
 
-#include "engine/core/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Component.h"
 #include "services/AnalyticsClient.h"
 
 namespace Velmora

@@ -1,7 +1,7 @@
 #include "game/analytics/SocialSdkManager.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 #include "services/ServiceClients.h"
 
 namespace Velmora

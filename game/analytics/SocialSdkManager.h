@@ -2,9 +2,9 @@
 // Keeps the social network's client initialised and tells it that the app is active: when the manager wakes and
 // on every return to the foreground. One manager lives from the launch scene for the whole run.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Component.h"
 
 namespace Velmora
 {

@@ -1,6 +1,6 @@
 #include "game/economy/GameManager.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/foundation/GameConstants.h"
 #include "game/save_system/SaveDataManager.h"

@@ -2,8 +2,8 @@
 // Gives a pooled object back after a delay: a timed routine on the object itself, so it ends with the object
 // (deactivated or destroyed) and never returns an object that is gone.
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 

@@ -2,11 +2,11 @@
 // One pool of copies of an object template, owned by PoolManager. Parked copies are inactive children of the
 // pool's holder; the most recently parked one is handed out first, and an empty pool copies the template anew.
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/core/Template.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/world/World.h"
 #include "game/foundation/AutoReturnHandler.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 // takes them back by key. Lives on the launch scene's manager object, across scene changes.
 
 #include "engine/core/Object.h"
-#include "engine/core/Template.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "game/foundation/AutoReturnHandler.h"
 #include "game/foundation/Pool.h"
 #include "game/foundation/Singleton.h"

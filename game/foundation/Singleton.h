@@ -2,12 +2,12 @@
 // Base of the game's single-instance managers: the first component of T to wake becomes T's instance, a later
 // one reports itself as a duplicate and removes its whole object. The registration lives for one run.
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/World.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 #include "game/foundation/TypeName.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/grid/BaseEntity.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/grid/BaseGrid.h"
 
 namespace Velmora

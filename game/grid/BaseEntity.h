@@ -2,9 +2,9 @@
 // Base of every cell occupant (rail, resource block, sell house, wagon shop). The occupant's object is a child of
 // its owner cell's object; the cell holds the occupant through a handle.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace Velmora
 {

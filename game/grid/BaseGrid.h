@@ -2,10 +2,10 @@
 // One cell of the level grid: coordinates, its existing neighbours, at most one occupant, corner and inner flags.
 // Made by the GridManager as a child of the level's cell parent; the scene owns it.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Template.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "game/grid/BaseEntity.h"
 #include "game/grid/Coordinates.h"
 

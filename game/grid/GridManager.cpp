@@ -1,9 +1,9 @@
 #include "game/grid/GridManager.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/TextResources.h"
+#include "engine/world/World.h"
 #include "game/economy/GameManager.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"

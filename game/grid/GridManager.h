@@ -3,12 +3,12 @@
 // cells and the rail list, answers the ring geometry everything else reasons in, and keeps the level
 // snapshot in the saved game up to date.
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Template.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "game/foundation/Singleton.h"
 #include "game/grid/BaseGrid.h"
 #include "game/grid/Coordinates.h"

@@ -1,8 +1,8 @@
 // The level build sequence of GridManager: three steps in three consecutive frames.
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"

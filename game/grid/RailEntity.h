@@ -2,7 +2,7 @@
 // The occupant of a rail cell: holds the dropped pieces lying on it and takes part in the track's growth.
 
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/grid/BaseEntity.h"
 
 namespace engine

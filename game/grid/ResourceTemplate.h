@@ -2,7 +2,7 @@
 // A resource block template together with the type id its blocks carry, so the grid can match and write
 // type ids without building a block.
 
-#include "engine/core/Template.h"
+#include "engine/scene/Template.h"
 
 #include <optional>
 #include <string>

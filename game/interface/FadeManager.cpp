@@ -1,10 +1,10 @@
 #include "game/interface/FadeManager.h"
 
 #include "engine/core/Color.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <utility>

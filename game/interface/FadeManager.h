@@ -2,10 +2,10 @@
 // The scene fader: every scene change darkens the screen with a full-screen black image, loads the scene by build
 // index, waits a moment and clears the screen again. One fader lives on the launch scene for the whole run.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace engine
 {

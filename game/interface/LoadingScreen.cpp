@@ -1,10 +1,10 @@
 #include "game/interface/LoadingScreen.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 #include "game/interface/FadeManager.h"
 #include "game/save_system/PreferenceSaveLoadHandler.h"
 #include "game/save_system/SaveDataManager.h"

@@ -2,9 +2,9 @@
 // The launch scene's loading bar: fills a slider and its percentage label over a fixed 4 s, then has the fader
 // open the level to play (the saved level, or the first level of a new game). Nothing loads while it fills.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "game/interface/LoadingScreenBar.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // A simple loading overlay: fills its image over the loading duration, fades its canvas group out, then
 // deactivates its own object. Nothing refers to it; it acts wherever a scene carries it.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace engine
 {

@@ -1,8 +1,8 @@
 #include "game/interface/SFXManager.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 
 namespace Velmora
 {

@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Component.h"
 
 namespace Velmora
 {

@@ -1,6 +1,6 @@
 #include "game/interface/ShipSwing.h"
 
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 
 namespace Velmora

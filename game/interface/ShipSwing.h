@@ -1,7 +1,7 @@
 #pragma once
 // Decoration: rocks its prop (a ship) from side to side about its local z axis for ever.
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
 namespace Velmora

@@ -2,7 +2,7 @@
 // Marks the scene object standing on a node of the rail-grid prototype's square grid: whether the node is rail,
 // and whether the grid controller found it to be a bend of the track.
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 namespace Velmora
 {

@@ -2,8 +2,8 @@
 // Sets up the rail-grid prototype when its first frame begins: marks the rail nodes of the square grid on its own
 // object walkable, flags the bends of the track and hands the grid to the train.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "services/SquareGrid.h"
 
 namespace Velmora

@@ -1,10 +1,10 @@
 #include "game/prototype/Train.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/world/World.h"
 #include "game/prototype/GridCell.h"
 
 #include <array>

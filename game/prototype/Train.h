@@ -3,12 +3,12 @@
 // to the next node, or round a bend on a quadratic Bezier arc), drives the plan while its moving flag is set and
 // pulls its wagons along a sampled history of its own pose. Nothing in the game starts it.
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
-#include "engine/core/Template.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "services/SquareGrid.h"
 
 #include <deque>

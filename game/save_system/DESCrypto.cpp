@@ -1,12 +1,12 @@
 #include "game/save_system/DESCrypto.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Crypto.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/TextResources.h"
 #include "engine/storage/Utf8.h"
+#include "engine/world/World.h"
 
 #include <nlohmann/json.hpp>
 

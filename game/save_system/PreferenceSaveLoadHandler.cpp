@@ -1,7 +1,7 @@
 #include "game/save_system/PreferenceSaveLoadHandler.h"
 
-#include "engine/core/World.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/world/World.h"
 #include "game/save_system/DESCrypto.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/save_system/SaveDataManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/foundation/GameConstants.h"
 #include "game/foundation/SaturatingMath.h"
 #include "game/save_system/SaveDataSerializer.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Base of every wagon the locomotive pulls.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "game/grid/BaseGrid.h"
 
 namespace Velmora

@@ -2,8 +2,8 @@
 // The wagon that carries the collected load and hands it over at the sell house.
 
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Transform.h"
 #include "game/train/BaseWagon.h"
 
 namespace Velmora

@@ -3,13 +3,13 @@
 // level start and restores its wagons, raises the class-wide rail-entry notification, and stops everything at
 // level end.
 
-#include "engine/core/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Transform.h"
 
 namespace engine
 {

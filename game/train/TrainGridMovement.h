@@ -2,10 +2,10 @@
 // Moves the locomotive from cell centre to cell centre over the rails, choosing the next cell on arrival by a
 // short look-ahead over the rail network; ramps its speed up on start and down on stop.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "game/grid/BaseGrid.h"
 
 #include <deque>

@@ -2,9 +2,9 @@
 // The chain of wagons behind the locomotive: records the locomotive's path after every frame's updates and
 // places each wagon a fixed distance behind it along that path. Order: resource wagon, gold wagon, unit wagons.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "game/train/PathNode.h"
 
 #include <deque>

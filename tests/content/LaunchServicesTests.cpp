@@ -1,6 +1,6 @@
 #include "content/LaunchScene.h"
 #include "content/Scenes.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/analytics/AnalyticsInit.h"
 #include "game/analytics/RemoteConfigManager.h"

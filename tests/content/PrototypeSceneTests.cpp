@@ -1,6 +1,6 @@
 #include "content/PrototypeScene.h"
 #include "content/Scenes.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "game/prototype/Train.h"
 #include "services/SquareGrid.h"
 #include "tests/game/prototype/TrainProbe.h"

@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "services/LocalSocialClient.h"
 #include "tests/services/AsyncSteps.h"
 

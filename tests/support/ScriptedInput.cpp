@@ -1,7 +1,7 @@
 #include "tests/support/ScriptedInput.h"
 
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 namespace testing_support

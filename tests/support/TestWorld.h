@@ -1,7 +1,7 @@
 #pragma once
 // Headless world harness: a fresh run per test, manual frame stepping, captured log, temporary data directory.
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/LogCapture.h"
 
 #include <filesystem>

@@ -1,12 +1,12 @@
 // The gatherer reads the render registry into per-mesh instance lists: what is in view only, the draw colour
 // with the flash (also above 1), outline shells, particles, and the main camera's view.
 
-#include "engine/core/GameObject.h"
 #include "engine/platform/SceneGatherer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/scene/GameObject.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/core/Notification.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/world/World.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestWorld.h"
 

@@ -1,6 +1,6 @@
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/world/World.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

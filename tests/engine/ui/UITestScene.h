@@ -2,13 +2,13 @@
 // A small interface scene for the toolkit's tests: a 1080 x 1920 screen with an overlay canvas scaled from the
 // same reference resolution, and helpers to hang rectangles with images under it.
 
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/world/World.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestWorld.h"
 

@@ -2,7 +2,7 @@
 // A headless run with fake analytics and remote-configuration clients and an AnalyticsInit on a scene object,
 // for the analytics tests.
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/analytics/AnalyticsInit.h"
 #include "tests/support/FakeServiceClients.h"
 #include "tests/support/TestWorld.h"

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/analytics/SocialSdkManager.h"
 #include "tests/support/FakeServiceClients.h"
 #include "tests/support/TestWorld.h"

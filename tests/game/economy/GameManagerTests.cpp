@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/economy/GameManager.h"
 #include "game/foundation/GameConstants.h"

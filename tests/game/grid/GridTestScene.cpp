@@ -1,8 +1,8 @@
 #include "tests/game/grid/GridTestScene.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
 #include "game/grid/SellHouse.h"

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"

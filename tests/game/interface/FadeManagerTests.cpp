@@ -1,9 +1,9 @@
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/world/World.h"
 #include "game/interface/FadeManager.h"
 #include "tests/support/TestWorld.h"
 

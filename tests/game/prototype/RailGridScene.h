@@ -3,7 +3,7 @@
 // page, +X to the right). '#' rail, 'S' the rail start node, '.' ground, '?' a cell object without a cell,
 // 'x' an emptied node entry. The grid, its controller and the train wait for Begin to take their first frame.
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/prototype/GridCell.h"
 #include "game/prototype/GridController.h"
 #include "game/prototype/Train.h"

@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 #include "game/prototype/Train.h"
 #include "tests/game/prototype/RailGridScene.h"
 #include "tests/game/prototype/TrainProbe.h"

@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/GameObject.h"
 #include "game/grid/BaseGrid.h"
 #include "game/train/TrainGridMovement.h"
 #include "tests/game/grid/GridTestScene.h"

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/train/WagonManager.h"
 #include "tests/support/TestWorld.h"
 

@@ -3,7 +3,7 @@
 // lifecycle hooks below in the order documented in World.h.
 
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Routine.h"
 
 #include <cstdint>
 #include <type_traits>

@@ -1,6 +1,6 @@
-#include "engine/core/Transform.h"
+#include "engine/scene/Transform.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,8 +1,8 @@
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 
 namespace engine
 {

@@ -1,6 +1,6 @@
-#include "engine/core/Routine.h"
+#include "engine/scene/Routine.h"
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // A named, tagged node of a scene with a Transform and components. The world owns every GameObject;
 // an object owns its components. Store Ref<GameObject> / Ref<T>, never raw pointers.
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 #include <memory>
 #include <string>

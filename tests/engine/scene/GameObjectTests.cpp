@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "tests/engine/core/CallbackProbe.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
+#include "tests/engine/world/CallbackProbe.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"

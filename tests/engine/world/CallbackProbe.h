@@ -2,7 +2,7 @@
 // Test component that writes every lifecycle callback it gets into a shared journal as "label.Callback", and can
 // run an action inside any of them (deactivate itself, make objects, destroy others).
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
-#include "engine/core/World.h"
-#include "tests/engine/core/CallbackProbe.h"
+#include "engine/world/World.h"
+#include "tests/engine/world/CallbackProbe.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 
 namespace engine
 {

@@ -33,14 +33,14 @@
 //   - Deactivation raises OnDisable on enabled components below, stops their updates and ends their routines.
 //     Disabling a component raises OnDisable and stops its updates only.
 
-#include "engine/core/GameObject.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/core/Routine.h"
 #include "engine/core/RunLocal.h"
-#include "engine/core/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Template.h"
 
 #include <cstdint>
 #include <filesystem>

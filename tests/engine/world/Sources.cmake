@@ -1,0 +1,3 @@
+list(APPEND ENGINE_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/WorldTests.cpp
+)
