@@ -1,8 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
+#include "engine/scene/SceneHost.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ void AudioSource::Report()
 {
     if (IsActiveAndEnabled())
     {
-        GetWorld().Audio().UpdateSource(SourceId(), State());
+        Host().Service<AudioBackend>()->UpdateSource(SourceId(), State());
     }
 }
 
@@ -65,9 +66,9 @@ void AudioSource::Play()
     {
         return;
     }
-    GetWorld().Audio().Play(SourceId(), State(), _clip);
+    Host().Service<AudioBackend>()->Play(SourceId(), State(), _clip);
     _playing = true;
-    _startedUs = GetWorld().RealTimeUs();
+    _startedUs = Host().RealTimeUs();
 }
 
 void AudioSource::Stop()
@@ -75,7 +76,7 @@ void AudioSource::Stop()
     _playing = false;
     if (IsActiveAndEnabled())
     {
-        GetWorld().Audio().Stop(SourceId());
+        Host().Service<AudioBackend>()->Stop(SourceId());
     }
 }
 
@@ -89,7 +90,7 @@ bool AudioSource::IsPlaying() const
     {
         return true;
     }
-    const double elapsed = static_cast<double>(GetWorld().RealTimeUs() - _startedUs) * 1e-6;
+    const double elapsed = static_cast<double>(Host().RealTimeUs() - _startedUs) * 1e-6;
     return elapsed < _clip->Length();
 }
 
@@ -104,12 +105,12 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale)
     {
         return;
     }
-    GetWorld().Audio().PlayOneShot(SourceId(), State(), clip, volumeScale);
+    Host().Service<AudioBackend>()->PlayOneShot(SourceId(), State(), clip, volumeScale);
 }
 
 void AudioSource::OnEnable()
 {
-    GetWorld().Audio().UpdateSource(SourceId(), State());
+    Host().Service<AudioBackend>()->UpdateSource(SourceId(), State());
     if (playOnAwake && _clip)
     {
         Play();
@@ -119,6 +120,6 @@ void AudioSource::OnEnable()
 void AudioSource::OnDisable()
 {
     _playing = false;
-    GetWorld().Audio().ReleaseSource(SourceId());
+    Host().Service<AudioBackend>()->ReleaseSource(SourceId());
 }
 } // namespace engine

@@ -1,19 +1,11 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
-#include "engine/world/World.h"
+#include "engine/scene/SceneHost.h"
 
 #include <memory>
 
 namespace engine
 {
-RecordingAudioBackend& RecordingAudioBackend::Install(World& world)
-{
-    auto backend = std::make_unique<RecordingAudioBackend>();
-    RecordingAudioBackend& result = *backend;
-    world.SetAudioBackend(std::move(backend));
-    return result;
-}
-
 void RecordingAudioBackend::Remember(AudioSourceId source, const AudioSourceState& state)
 {
     SourceRecord& record = _sources[source];
@@ -37,8 +29,8 @@ void RecordingAudioBackend::Record(AudioSourceId source, const AudioSourceState&
     sound.volume = state.volume;
     sound.mute = state.mute;
     sound.loop = oneShot ? false : state.loop;
-    const World* world = World::Current();
-    sound.frame = world != nullptr ? world->FrameCount() : 0;
+    const SceneHost* host = SceneHost::Current();
+    sound.frame = host != nullptr ? host->FrameCount() : 0;
     _played.push_back(std::move(sound));
 }
 

@@ -6,12 +6,12 @@
 #include "engine/audio/AudioBackend.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine
 {
-class World;
 
 struct PlayedSound
 {
@@ -33,8 +33,15 @@ struct PlayedSound
 class RecordingAudioBackend final : public AudioBackend
 {
   public:
-    // Makes a recording backend the world's backend and returns it (owned by the world).
-    static RecordingAudioBackend& Install(World& world);
+    // Makes a recording backend the world's backend and returns it (owned by the world). A template so that audio
+    // never includes the world: the world's type is complete where this is called.
+    template <class WorldType> static RecordingAudioBackend& Install(WorldType& world)
+    {
+        auto backend = std::make_unique<RecordingAudioBackend>();
+        RecordingAudioBackend& result = *backend;
+        world.SetAudioBackend(std::move(backend));
+        return result;
+    }
 
     void PlayOneShot(AudioSourceId source, const AudioSourceState& state, const AudioClipPtr& clip,
                      float volumeScale) override;

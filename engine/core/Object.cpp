@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include "engine/world/World.h"
+#include "engine/core/RunContext.h"
 
 #include <atomic>
 #include <cassert>
@@ -42,11 +42,11 @@ void ObjectRegistry::Unregister(ObjectId id)
 
 Object::Object()
 {
-    World* world = World::Current();
-    assert(world != nullptr && "objects are made inside a world");
-    if (world != nullptr)
+    RunContext* run = RunContext::Current();
+    assert(run != nullptr && "objects are made inside a run");
+    if (run != nullptr)
     {
-        _id = world->Registry().Register(this);
+        _id = run->Registry().Register(this);
         _registered = true;
     }
 }
@@ -63,15 +63,15 @@ void Object::Unregister()
         return;
     }
     _registered = false;
-    if (World* world = World::Current())
+    if (RunContext* run = RunContext::Current())
     {
-        world->Registry().Unregister(_id);
+        run->Registry().Unregister(_id);
     }
 }
 
 Object* ResolveObject(ObjectId id)
 {
-    const World* world = World::Current();
-    return world != nullptr ? world->Registry().Resolve(id) : nullptr;
+    const RunContext* run = RunContext::Current();
+    return run != nullptr ? run->Registry().Resolve(id) : nullptr;
 }
 } // namespace engine

@@ -63,7 +63,6 @@ class Object
     void Unregister();
 
   private:
-    friend class World;
     ObjectId _id;
     bool _registered = false;
 };

@@ -4,6 +4,7 @@ list(APPEND ENGINE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Object.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Quaternion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Random.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/RunContext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TextFormat.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Vector3.cpp
 )

@@ -3,7 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine
 {
@@ -14,11 +14,11 @@ Rigidbody* Collider::AttachedRigidbody() const
 
 void Collider::OnEnable()
 {
-    GetWorld().Physics().Register(*this);
+    Host().Service<PhysicsWorld>()->Register(*this);
 }
 
 void Collider::OnDisable()
 {
-    GetWorld().Physics().Unregister(*this);
+    Host().Service<PhysicsWorld>()->Unregister(*this);
 }
 } // namespace engine

@@ -1,17 +1,17 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/world/World.h"
+#include "engine/scene/SceneHost.h"
 
 namespace engine
 {
 void Rigidbody::OnEnable()
 {
-    GetWorld().Physics().BodiesChanged();
+    Host().Service<PhysicsWorld>()->BodiesChanged();
 }
 
 void Rigidbody::OnDisable()
 {
-    GetWorld().Physics().BodiesChanged();
+    Host().Service<PhysicsWorld>()->BodiesChanged();
 }
 } // namespace engine

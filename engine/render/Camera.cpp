@@ -2,7 +2,7 @@
 
 #include "engine/render/RenderRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
+#include "engine/scene/SceneHost.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@ namespace engine
 {
 Camera* Camera::Main()
 {
-    if (World::Current() == nullptr)
+    if (SceneHost::Current() == nullptr)
     {
         return nullptr;
     }
@@ -54,7 +54,7 @@ Matrix4x4 Camera::ProjectionMatrix() const
 
 float Camera::Aspect() const
 {
-    const World& world = GetWorld();
+    const SceneHost& world = Host();
     return static_cast<float>(world.ScreenWidth()) / static_cast<float>(world.ScreenHeight());
 }
 
@@ -67,14 +67,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const
     const float safeDepth = std::fabs(depth) < 1e-6f ? 1e-6f : depth;
     const float ndcX = local.x / (safeDepth * tanHalf * Aspect());
     const float ndcY = local.y / (safeDepth * tanHalf);
-    const World& w = GetWorld();
+    const SceneHost& w = Host();
     return {(ndcX * 0.5f + 0.5f) * static_cast<float>(w.ScreenWidth()),
             (ndcY * 0.5f + 0.5f) * static_cast<float>(w.ScreenHeight()), depth};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const
 {
-    const World& w = GetWorld();
+    const SceneHost& w = Host();
     const float ndcX = screen.x / static_cast<float>(w.ScreenWidth()) * 2.0f - 1.0f;
     const float ndcY = screen.y / static_cast<float>(w.ScreenHeight()) * 2.0f - 1.0f;
     const float tanHalf = std::tan(fieldOfView * 0.5f * 0.017453292f);

@@ -3,7 +3,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
+#include "engine/scene/SceneHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +54,7 @@ void CameraRig::LateUpdate()
         Snap();
         return;
     }
-    const float dt = GetWorld().DeltaTime();
+    const float dt = Host().DeltaTime();
     const float follow = 1.0f - std::exp(-dt / damping);
     Transform& transform = GetTransform();
     transform.SetPositionAndRotation(Vector3::LerpUnclamped(transform.Position(), DesiredPosition(), follow),

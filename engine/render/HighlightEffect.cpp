@@ -2,7 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
+#include "engine/scene/SceneHost.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace engine
 {
 void HighlightEffect::PlayHitFlash()
 {
-    _flashStartUs = GetWorld().GameTimeUs();
+    _flashStartUs = Host().GameTimeUs();
 }
 
 float HighlightEffect::FlashAmount() const
@@ -19,7 +19,7 @@ float HighlightEffect::FlashAmount() const
     {
         return 0.0f;
     }
-    const float elapsed = static_cast<float>(GetWorld().GameTimeUs() - _flashStartUs) * 1e-6f;
+    const float elapsed = static_cast<float>(Host().GameTimeUs() - _flashStartUs) * 1e-6f;
     const float hold = std::max(hitFlashHold, 0.0f);
     if (elapsed < hold)
     {

@@ -1,7 +1,7 @@
 #include "engine/render/ParticleEffect.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
+#include "engine/scene/SceneHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +47,7 @@ void ParticleEffect::OnDisable()
 
 void ParticleEffect::LateUpdate()
 {
-    Simulate(GetWorld().DeltaTime());
+    Simulate(Host().DeltaTime());
 }
 
 void ParticleEffect::Simulate(float dt)

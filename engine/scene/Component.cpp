@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
 
 namespace engine
 {
@@ -16,6 +15,11 @@ World& Component::GetWorld() const
     return _gameObject->GetWorld();
 }
 
+SceneHost& Component::Host() const
+{
+    return _gameObject->Host();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (_enabled == enabled || _dead)
@@ -23,17 +27,17 @@ void Component::SetEnabled(bool enabled)
         return;
     }
     _enabled = enabled;
-    World& world = GetWorld();
+    SceneHost& host = Host();
     if (enabled)
     {
         if (_awake && !_enableRaised && !_gameObject->_dormant && _gameObject->ActiveInHierarchy())
         {
-            world.EnableComponent(*this);
+            host.EnableComponent(*this);
         }
     }
     else if (_enableRaised)
     {
-        world.DisableComponent(*this);
+        host.DisableComponent(*this);
     }
 }
 
@@ -50,16 +54,16 @@ CoroutineHandle Component::StartCoroutine(Routine routine)
                      "' is inactive!");
         return {};
     }
-    return GetWorld().Routines().Start(*this, std::move(routine));
+    return Host().Routines().Start(*this, std::move(routine));
 }
 
 void Component::StopCoroutine(const CoroutineHandle& handle)
 {
-    GetWorld().Routines().Stop(handle);
+    Host().Routines().Stop(handle);
 }
 
 void Component::StopAllCoroutines()
 {
-    GetWorld().Routines().StopAllOf(*this);
+    Host().Routines().StopAllOf(*this);
 }
 } // namespace engine

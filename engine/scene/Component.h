@@ -12,6 +12,7 @@ namespace engine
 {
 class Collider;
 class GameObject;
+class SceneHost;
 class Transform;
 class World;
 
@@ -23,7 +24,9 @@ class Component : public Object
 
     [[nodiscard]] GameObject& GetGameObject() const { return *_gameObject; }
     [[nodiscard]] Transform& GetTransform() const;
+    // The world the object lives in, for code that includes it; the engine below the world uses Host().
     [[nodiscard]] World& GetWorld() const;
+    [[nodiscard]] SceneHost& Host() const;
 
     [[nodiscard]] bool Enabled() const { return _enabled; }
     // Disabling stops the per-frame callbacks and raises OnDisable; the component's routines run on.

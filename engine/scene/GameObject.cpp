@@ -1,10 +1,8 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/world/World.h"
-
 namespace engine
 {
-GameObject::GameObject(World& world, std::string name) : _world(&world), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(SceneHost& host, std::string name) : _host(&host), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -50,11 +48,11 @@ void GameObject::OnHierarchyActivityChanged(bool wasActive)
     }
     if (nowActive)
     {
-        _world->ActivateComponents(*this);
+        _host->ActivateComponents(*this);
     }
     else
     {
-        _world->DeactivateComponents(*this);
+        _host->DeactivateComponents(*this);
     }
 }
 
@@ -63,14 +61,14 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component)
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
-    _world->RegisterComponent(*raw);
+    _host->RegisterComponent(*raw);
     if (!_dormant && !_dead && ActiveInHierarchy())
     {
         raw->_awake = true;
         raw->Awake();
         if (raw->_enabled && !raw->_enableRaised && !raw->_dead && ActiveInHierarchy())
         {
-            _world->EnableComponent(*raw);
+            _host->EnableComponent(*raw);
         }
     }
     return raw;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Transform.h"
 
 #include <memory>
@@ -14,12 +15,10 @@
 
 namespace engine
 {
-class World;
-
 class GameObject final : public Object
 {
   public:
-    GameObject(World& world, std::string name);
+    GameObject(SceneHost& host, std::string name);
     ~GameObject() override;
 
     [[nodiscard]] const std::string& Name() const { return _name; }
@@ -36,7 +35,9 @@ class GameObject final : public Object
 
     [[nodiscard]] Transform& GetTransform() { return _transform; }
     [[nodiscard]] const Transform& GetTransform() const { return _transform; }
-    [[nodiscard]] World& GetWorld() const { return *_world; }
+    // The world behind the host, for code that includes it.
+    [[nodiscard]] World& GetWorld() const { return _host->AsWorld(); }
+    [[nodiscard]] SceneHost& Host() const { return *_host; }
 
     // True once Destroy was called; the object stays fully usable until the world's next destroy flush.
     [[nodiscard]] bool IsDestroyPending() const { return _destroyPending; }
@@ -65,7 +66,7 @@ class GameObject final : public Object
     void OnHierarchyActivityChanged(bool wasActive);
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    World* _world = nullptr;
+    SceneHost* _host = nullptr;
     std::string _name;
     std::string _tag = "Untagged";
     Transform _transform;

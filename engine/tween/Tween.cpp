@@ -1,9 +1,9 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/tween/TweenData.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/world/World.h"
 
 namespace engine
 {
@@ -23,8 +23,8 @@ bool IsPlaced(const TweenData& tween)
 
 TweenManager* Tween::Manager()
 {
-    World* world = World::Current();
-    return world != nullptr ? &world->Tweens() : nullptr;
+    const SceneHost* host = SceneHost::Current();
+    return host != nullptr ? host->Service<TweenManager>() : nullptr;
 }
 
 TweenData* Tween::Data() const

@@ -1,10 +1,10 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenData.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/world/World.h"
 
 #include <cmath>
 
@@ -20,13 +20,13 @@ float ValidDuration(float seconds)
 
 TweenManager* CurrentManager()
 {
-    World* world = World::Current();
-    if (world == nullptr)
+    const SceneHost* host = SceneHost::Current();
+    TweenManager* manager = host != nullptr ? host->Service<TweenManager>() : nullptr;
+    if (manager == nullptr)
     {
         Log::Error("Tween: there is no world to run tweens in");
-        return nullptr;
     }
-    return &world->Tweens();
+    return manager;
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/ITapHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/world/World.h"
 
 #include <algorithm>
 #include <limits>
@@ -144,13 +144,13 @@ void UISystem::Layout()
 
 void UISystem::RefreshLayout()
 {
-    if (World* world = World::Current())
+    if (SceneHost* host = SceneHost::Current())
     {
-        LayOut(*world);
+        LayOut(*host);
     }
 }
 
-void UISystem::LayOut(World& world)
+void UISystem::LayOut(SceneHost& host)
 {
     // Whatever was drawn last time is hidden unless this walk reaches it again.
     for (const Ref<Graphic>& ref : _drawOrder)
@@ -167,7 +167,7 @@ void UISystem::LayOut(World& world)
     }
 
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : world.FindObjectsByType<Canvas>())
+    for (Canvas* canvas : host.FindObjectsByType<Canvas>())
     {
         if (canvas->IsRootCanvas() && canvas->Enabled())
         {
@@ -175,8 +175,8 @@ void UISystem::LayOut(World& world)
         }
     }
 
-    const float width = static_cast<float>(world.ScreenWidth());
-    const float height = static_cast<float>(world.ScreenHeight());
+    const float width = static_cast<float>(host.ScreenWidth());
+    const float height = static_cast<float>(host.ScreenHeight());
     std::vector<Graphic*> items;
     for (Canvas* root : roots)
     {
@@ -191,8 +191,7 @@ void UISystem::LayOut(World& world)
             // The root covers the screen: its size in canvas units is the screen over the scale factor, and its
             // transform maps canvas units to pixels.
             const CanvasScaler* scaler = root->GetComponent<CanvasScaler>();
-            const float scale =
-                scaler != nullptr ? scaler->ScaleFactor(world.ScreenWidth(), world.ScreenHeight()) : 1.0f;
+            const float scale = scaler != nullptr ? scaler->ScaleFactor(host.ScreenWidth(), host.ScreenHeight()) : 1.0f;
             root->_scaleFactor = scale;
             context.scaleFactor = scale;
             Vector2 pivot{0.5f, 0.5f};
@@ -382,15 +381,16 @@ GameObject* UISystem::PickSceneObject(Vector2 screenPoint) const
         return _scenePicker(screenPoint);
     }
     // Triggers count: a tappable object needs a collider, not a solid one.
-    World* world = World::Current();
+    const SceneHost* host = SceneHost::Current();
+    PhysicsWorld* physics = host != nullptr ? host->Service<PhysicsWorld>() : nullptr;
     const Camera* camera = Camera::Main();
-    if (world == nullptr || camera == nullptr)
+    if (physics == nullptr || camera == nullptr)
     {
         return nullptr;
     }
     RaycastHit hit;
-    if (!world->Physics().Raycast(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f}), hit,
-                                  std::numeric_limits<float>::infinity(), true))
+    if (!physics->Raycast(camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0.0f}), hit,
+                          std::numeric_limits<float>::infinity(), true))
     {
         return nullptr;
     }
@@ -415,12 +415,13 @@ Component* UISystem::TapHandlerAt(Vector2 screenPoint) const
 
 bool UISystem::IsPointerOverInterface(int fingerId)
 {
-    World* world = World::Current();
-    if (world == nullptr)
+    const SceneHost* host = SceneHost::Current();
+    const Input* input = host != nullptr ? host->Service<Input>() : nullptr;
+    if (input == nullptr)
     {
         return false;
     }
-    const Touch* touch = world->GetInput().FindTouch(fingerId);
+    const Touch* touch = input->FindTouch(fingerId);
     if (touch == nullptr)
     {
         return false;

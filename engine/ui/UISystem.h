@@ -31,7 +31,7 @@ class Graphic;
 class Input;
 class Selectable;
 class Transform;
-class World;
+class SceneHost;
 
 class UISystem
 {
@@ -66,7 +66,7 @@ class UISystem
     };
     struct Context;
 
-    void LayOut(World& world);
+    void LayOut(SceneHost& host);
     void Visit(Transform& transform, Context context, std::vector<Graphic*>& items);
     [[nodiscard]] Selectable* ControlOf(const Graphic* graphic) const;
     [[nodiscard]] GameObject* PickSceneObject(Vector2 screenPoint) const;

@@ -17,48 +17,6 @@
 
 namespace engine
 {
-namespace
-{
-World* currentWorld = nullptr;
-std::atomic<std::uint64_t> nextWorldSerial{1};
-
-std::vector<World*>& LiveWorlds()
-{
-    static std::vector<World*> worlds;
-    return worlds;
-}
-
-// Fallback storage for RunLocal values read while no world exists (never reset).
-std::unordered_map<const void*, std::unique_ptr<RunLocalSlot>>& DetachedRunLocals()
-{
-    static std::unordered_map<const void*, std::unique_ptr<RunLocalSlot>> slots;
-    return slots;
-}
-} // namespace
-
-RunLocalSlot* FindRunLocal(const void* key, std::uint64_t& worldSerial)
-{
-    if (World* world = World::Current())
-    {
-        worldSerial = world->Serial();
-        return world->FindRunLocal(key);
-    }
-    worldSerial = 0;
-    auto& slots = DetachedRunLocals();
-    const auto it = slots.find(key);
-    return it != slots.end() ? it->second.get() : nullptr;
-}
-
-void StoreRunLocal(const void* key, std::unique_ptr<RunLocalSlot> slot)
-{
-    if (World* world = World::Current())
-    {
-        world->StoreRunLocal(key, std::move(slot));
-        return;
-    }
-    DetachedRunLocals()[key] = std::move(slot);
-}
-
 World::BuildScope::BuildScope(World& w) : world(w), firstObject(w._objects.size())
 {
     ++world._buildDepth;
@@ -72,12 +30,8 @@ World::BuildScope::~BuildScope()
     }
 }
 
-World::World(WorldSettings settings)
-    : _settings(std::move(settings)), _serial(nextWorldSerial.fetch_add(1)), _previous(currentWorld),
-      _random(_settings.randomSeed)
+World::World(WorldSettings settings) : _settings(std::move(settings)), _random(_settings.randomSeed)
 {
-    currentWorld = this;
-    LiveWorlds().push_back(this);
     SetMaximumDeltaTime(_settings.maximumDeltaTime);
     _tweens = std::make_unique<TweenManager>();
     _physics = std::make_unique<PhysicsWorld>();
@@ -85,37 +39,34 @@ World::World(WorldSettings settings)
     _ui = std::make_unique<UISystem>();
     _audio = std::make_unique<NullAudioBackend>();
     _resources = std::make_unique<TextResources>(_settings.assetsRoot);
+    ProvideService(_tweens.get());
+    ProvideService(_physics.get());
+    ProvideService(_input.get());
+    ProvideService(_ui.get());
+    ProvideService(_audio.get());
+    ProvideService(&_dispatcher);
 }
 
 World::~World()
 {
-    World* const saved = currentWorld;
-    currentWorld = this;
+    RunContext* const saved = MakeCurrent();
     _inFrame = false;
     Shutdown();
     _routines.StopAll();
-    _runLocals.clear();
+    ClearRunLocals();
     _tweens.reset();
     _ui.reset();
     _physics.reset();
     _input.reset();
     _audio.reset();
     _preferences.reset();
-    // Worlds may end in any order: a later world that came after this one now comes after our predecessor.
-    std::erase(LiveWorlds(), this);
-    for (World* other : LiveWorlds())
-    {
-        if (other->_previous == this)
-        {
-            other->_previous = _previous;
-        }
-    }
-    currentWorld = saved == this || saved == nullptr ? _previous : saved;
+    Retire(saved);
 }
 
 World* World::Current()
 {
-    return currentWorld;
+    RunContext* const run = RunContext::Current();
+    return run != nullptr ? dynamic_cast<World*>(run) : nullptr;
 }
 
 void World::SetMaximumDeltaTime(float seconds)
@@ -147,6 +98,7 @@ float World::DeltaTime() const
 void World::SetAudioBackend(std::unique_ptr<AudioBackend> backend)
 {
     _audio = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+    ProvideService(_audio.get());
 }
 
 PreferenceStore& World::Preferences()
@@ -161,17 +113,6 @@ PreferenceStore& World::Preferences()
 void World::SetPreferenceStore(std::unique_ptr<PreferenceStore> store)
 {
     _preferences = std::move(store);
-}
-
-RunLocalSlot* World::FindRunLocal(const void* key) const
-{
-    const auto it = _runLocals.find(key);
-    return it != _runLocals.end() ? it->second.get() : nullptr;
-}
-
-void World::StoreRunLocal(const void* key, std::unique_ptr<RunLocalSlot> slot)
-{
-    _runLocals[key] = std::move(slot);
 }
 
 // ---- objects ----
@@ -271,7 +212,34 @@ void World::DropDeadFromTypeLists()
     }
 }
 
-bool World::IsFindable(const Component& component)
+const std::vector<SceneHost::TypeMatch>& World::MatchesOf(std::type_index type, TypeCast cast) const
+{
+    const auto [found, added] = _typeMatches.try_emplace(type);
+    TypeMatches& entry = found->second;
+    if (added)
+    {
+        entry.cast = cast;
+        _typeOrder.push_back(&entry);
+    }
+    if (!entry.current)
+    {
+        entry.matches.clear();
+        for (const auto& object : _objects)
+        {
+            for (const auto& component : object->Components())
+            {
+                if (void* typed = cast(*component))
+                {
+                    entry.matches.push_back({component.get(), typed});
+                }
+            }
+        }
+        entry.current = true;
+    }
+    return entry.matches;
+}
+
+bool World::IsFindable(const Component& component) const
 {
     return !component._dead && !component._destroyPending && component.GetGameObject().ActiveInHierarchy();
 }
@@ -498,7 +466,7 @@ void World::FlushDestroyed()
         objects.swap(_destroyQueue);
         for (const ObjectId id : objects)
         {
-            if (auto* object = static_cast<GameObject*>(_registry.Resolve(id)))
+            if (auto* object = static_cast<GameObject*>(Registry().Resolve(id)))
             {
                 DestroyNow(*object);
             }
@@ -507,7 +475,7 @@ void World::FlushDestroyed()
         components.swap(_componentDestroyQueue);
         for (const ObjectId id : components)
         {
-            auto* component = static_cast<Component*>(_registry.Resolve(id));
+            auto* component = static_cast<Component*>(Registry().Resolve(id));
             if (component == nullptr || component->_dead)
             {
                 continue;
@@ -699,8 +667,7 @@ void World::Frame(std::int64_t realDeltaUs)
     {
         return;
     }
-    World* const saved = currentWorld;
-    currentWorld = this;
+    RunContext* const saved = MakeCurrent();
     _inFrame = true;
     _loadTimeInFrameUs = 0;
 
@@ -752,7 +719,7 @@ void World::Frame(std::int64_t realDeltaUs)
     {
         Shutdown();
     }
-    currentWorld = saved;
+    Restore(saved);
 }
 
 void World::SetApplicationPaused(bool paused)

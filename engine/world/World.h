@@ -37,9 +37,9 @@
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/core/RunLocal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneHost.h"
 #include "engine/scene/Template.h"
 
 #include <cstdint>
@@ -74,15 +74,16 @@ struct WorldSettings
 
 using SceneBuilder = std::function<void(World&)>;
 
-class World
+class World final : public SceneHost
 {
   public:
     explicit World(WorldSettings settings = {});
-    ~World();
+    ~World() override;
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     [[nodiscard]] static World* Current();
+    [[nodiscard]] World& AsWorld() override { return *this; }
 
     // objects
     // A new active, awake, empty root object in the active scene (or in the scene being built).
@@ -94,14 +95,10 @@ class World
     // Instantiates a template at a world position and rotation, optionally under a parent.
     template <class T>
     T* Instantiate(const Template<T>& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
-    void Destroy(GameObject* object);
-    void Destroy(Component* component);
+    void Destroy(GameObject* object) override;
+    void Destroy(Component* component) override;
     // Keeps the object's root alive across scene loads.
     void DontDestroyOnLoad(GameObject* object);
-    // First component of type T on an object active in hierarchy, in object creation order. Objects of the scene
-    // being loaded count from the start of the load, so an Awake finds one that has not woken yet.
-    template <class T> [[nodiscard]] T* FindFirstObjectByType() const;
-    template <class T> [[nodiscard]] std::vector<T*> FindObjectsByType() const;
     [[nodiscard]] std::size_t ObjectCount() const { return _objects.size(); }
 
     // scenes
@@ -130,8 +127,8 @@ class World
     void Shutdown();
     [[nodiscard]] bool IsShutDown() const { return _shutDown; }
 
-    [[nodiscard]] float DeltaTime() const;
-    [[nodiscard]] float UnscaledDeltaTime() const { return static_cast<float>(_realDeltaUs) * 1e-6f; }
+    [[nodiscard]] float DeltaTime() const override;
+    [[nodiscard]] float UnscaledDeltaTime() const override { return static_cast<float>(_realDeltaUs) * 1e-6f; }
     [[nodiscard]] float FixedDeltaTime() const { return static_cast<float>(FixedStepUs) * 1e-6f; }
     [[nodiscard]] float TimeScale() const { return _timeScale; }
     // Scales game time; 0 (also for negative or not-a-number input) stops it. Real time runs on.
@@ -140,9 +137,9 @@ class World
     void SetMaximumDeltaTime(float seconds);
     [[nodiscard]] double GameTime() const { return static_cast<double>(_gameTimeUs) * 1e-6; }
     [[nodiscard]] double RealtimeSinceStartup() const { return static_cast<double>(_realTimeUs) * 1e-6; }
-    [[nodiscard]] std::int64_t GameTimeUs() const { return _gameTimeUs; }
-    [[nodiscard]] std::int64_t RealTimeUs() const { return _realTimeUs; }
-    [[nodiscard]] std::uint64_t FrameCount() const { return _frameCount; }
+    [[nodiscard]] std::int64_t GameTimeUs() const override { return _gameTimeUs; }
+    [[nodiscard]] std::int64_t RealTimeUs() const override { return _realTimeUs; }
+    [[nodiscard]] std::uint64_t FrameCount() const override { return _frameCount; }
     // Frames per second the desktop loop paces to; -1 (or any value <= 0) for no cap.
     [[nodiscard]] int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
@@ -155,13 +152,11 @@ class World
         _screenWidth = width > 0 ? width : 1;
         _screenHeight = height > 0 ? height : 1;
     }
-    [[nodiscard]] int ScreenWidth() const { return _screenWidth; }
-    [[nodiscard]] int ScreenHeight() const { return _screenHeight; }
+    [[nodiscard]] int ScreenWidth() const override { return _screenWidth; }
+    [[nodiscard]] int ScreenHeight() const override { return _screenHeight; }
 
     // subsystems
-    [[nodiscard]] ObjectRegistry& Registry() { return _registry; }
-    [[nodiscard]] const ObjectRegistry& Registry() const { return _registry; }
-    [[nodiscard]] RoutineScheduler& Routines() { return _routines; }
+    [[nodiscard]] RoutineScheduler& Routines() override { return _routines; }
     [[nodiscard]] Random& Rng() { return _random; }
     [[nodiscard]] MainThreadDispatcher& Dispatcher() { return _dispatcher; }
     [[nodiscard]] TweenManager& Tweens() { return *_tweens; }
@@ -177,11 +172,6 @@ class World
     [[nodiscard]] const WorldSettings& Settings() const { return _settings; }
     // Hooks run at step 9 in the order added (the desktop renderer adds one).
     void AddFrameEndHook(std::function<void()> hook) { _frameEndHooks.push_back(std::move(hook)); }
-
-    // RunLocal storage
-    RunLocalSlot* FindRunLocal(const void* key) const;
-    void StoreRunLocal(const void* key, std::unique_ptr<RunLocalSlot> slot);
-    [[nodiscard]] std::uint64_t Serial() const { return _serial; }
 
     static constexpr std::int64_t FixedStepUs = 20000;
 
@@ -201,11 +191,11 @@ class World
     GameObject* NewObject(std::string name);
     void PlaceInstance(GameObject& root, Transform* parent, bool keepWorld);
     void WakeFrom(std::size_t firstObject);
-    void ActivateComponents(GameObject& object);
-    void DeactivateComponents(GameObject& object);
-    void EnableComponent(Component& component);
-    void DisableComponent(Component& component);
-    void RegisterComponent(Component& component);
+    void ActivateComponents(GameObject& object) override;
+    void DeactivateComponents(GameObject& object) override;
+    void EnableComponent(Component& component) override;
+    void DisableComponent(Component& component) override;
+    void RegisterComponent(Component& component) override;
 
     // frame steps
     void PerformSceneLoad();
@@ -221,11 +211,6 @@ class World
     // finding by type: the components of each type asked for, in object creation order. A list is made by one scan
     // when first asked for, then kept up to date as components of its type come and go; activity is checked on
     // every query.
-    struct TypeMatch
-    {
-        Component* component;
-        void* typed;
-    };
     struct TypeMatches
     {
         bool current = false;
@@ -240,8 +225,8 @@ class World
         std::size_t checked = 0;
         std::vector<TypeMatches*> types;
     };
-    template <class T> const std::vector<TypeMatch>& MatchesOf() const;
-    [[nodiscard]] static bool IsFindable(const Component& component);
+    [[nodiscard]] const std::vector<TypeMatch>& MatchesOf(std::type_index type, TypeCast cast) const override;
+    [[nodiscard]] bool IsFindable(const Component& component) const override;
     void CompactLists();
     // The kept lists of the types a component is of; a new one joins them, dead ones leave at CompactLists.
     void AddToTypeLists(Component& component);
@@ -249,9 +234,6 @@ class World
     [[nodiscard]] const std::vector<TypeMatches*>& TypeListsOf(Component& component);
 
     WorldSettings _settings;
-    std::uint64_t _serial = 0;
-    World* _previous = nullptr;
-    ObjectRegistry _registry;
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
@@ -310,7 +292,6 @@ class World
     std::unique_ptr<PreferenceStore> _preferences;
     std::unique_ptr<TextResources> _resources;
     std::vector<std::function<void()>> _frameEndHooks;
-    std::unordered_map<const void*, std::unique_ptr<RunLocalSlot>> _runLocals;
 };
 
 template <class T> T* World::Instantiate(const Template<T>& original, Transform* parent, bool instantiateInWorldSpace)
@@ -346,58 +327,6 @@ T* World::Instantiate(const Template<T>& original, Vector3 position, Quaternion 
         root->GetTransform().SetPositionAndRotation(position, rotation);
     }
     return result;
-}
-
-template <class T> const std::vector<World::TypeMatch>& World::MatchesOf() const
-{
-    const auto [found, added] = _typeMatches.try_emplace(std::type_index(typeid(T)));
-    TypeMatches& entry = found->second;
-    if (added)
-    {
-        entry.cast = [](Component& component) { return static_cast<void*>(dynamic_cast<T*>(&component)); };
-        _typeOrder.push_back(&entry);
-    }
-    if (!entry.current)
-    {
-        entry.matches.clear();
-        for (const auto& object : _objects)
-        {
-            for (const auto& component : object->Components())
-            {
-                if (T* typed = dynamic_cast<T*>(component.get()))
-                {
-                    entry.matches.push_back({component.get(), static_cast<void*>(typed)});
-                }
-            }
-        }
-        entry.current = true;
-    }
-    return entry.matches;
-}
-
-template <class T> T* World::FindFirstObjectByType() const
-{
-    for (const TypeMatch& match : MatchesOf<T>())
-    {
-        if (IsFindable(*match.component))
-        {
-            return static_cast<T*>(match.typed);
-        }
-    }
-    return nullptr;
-}
-
-template <class T> std::vector<T*> World::FindObjectsByType() const
-{
-    std::vector<T*> found;
-    for (const TypeMatch& match : MatchesOf<T>())
-    {
-        if (IsFindable(*match.component))
-        {
-            found.push_back(static_cast<T*>(match.typed));
-        }
-    }
-    return found;
 }
 
 // Static facades for game code: they act on the current world.
