@@ -1,6 +1,10 @@
-# Each folder of the game lists its own sources.
-foreach(folder foundation save_system economy grid train interface ads analytics bonuses prototype)
+# Each folder of the game lists its own sources; the folders themselves are listed in cmake/Modules.cmake.
+velmora_require_listed_folders(${CMAKE_CURRENT_LIST_DIR} "${VELMORA_GAME_MODULES}" "game folders")
+foreach(folder ${VELMORA_GAME_MODULES})
+    file(GLOB folder_sources ${CMAKE_CURRENT_LIST_DIR}/${folder}/*.cpp)
     if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${folder}/Sources.cmake)
         include(${CMAKE_CURRENT_LIST_DIR}/${folder}/Sources.cmake)
+    elseif(folder_sources)
+        message(FATAL_ERROR "game/${folder} has sources but no Sources.cmake listing them.")
     endif()
 endforeach()

@@ -1,4 +1,4 @@
-list(APPEND ENGINE_SOURCES
+list(APPEND MODULE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AudioClip.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AudioSource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ClipLibrary.cpp

@@ -1,4 +1,4 @@
-list(APPEND ENGINE_SOURCES
+list(APPEND MODULE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Log.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainThreadDispatcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Object.cpp

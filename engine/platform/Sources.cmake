@@ -1,4 +1,4 @@
-list(APPEND PLATFORM_SOURCES
+list(APPEND MODULE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DesktopRunner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GlRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/InterfaceDrawer.cpp

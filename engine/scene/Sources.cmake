@@ -1,4 +1,4 @@
-list(APPEND ENGINE_SOURCES
+list(APPEND MODULE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameObject.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Routine.cpp

@@ -1,0 +1,36 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a file of an engine folder includes an engine folder its layer may not use, or anything outside the
+# engine of ours (game, services, content, app, tests), or a desktop library outside engine/platform.
+# Run as: cmake -DSOURCE_DIR=<repository> [-DSTAMP=<file>] -P cmake/CheckLayering.cmake
+include(${SOURCE_DIR}/cmake/Modules.cmake)
+
+set(problems)
+foreach(module ${VELMORA_ENGINE_MODULES})
+    velmora_engine_allowed(${module} allowed)
+    list(JOIN allowed ", " allowedText)
+    file(GLOB_RECURSE files ${SOURCE_DIR}/engine/${module}/*.h ${SOURCE_DIR}/engine/${module}/*.cpp)
+    foreach(file ${files})
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        foreach(line ${includes})
+            if(line MATCHES "\"engine/([A-Za-z_]+)/")
+                if(NOT CMAKE_MATCH_1 IN_LIST allowed)
+                    list(APPEND problems
+                         "${shown}: engine/${module} may not include engine/${CMAKE_MATCH_1} (only ${allowedText})")
+                endif()
+            elseif(line MATCHES "\"(game|services|content|app|tests)/")
+                list(APPEND problems "${shown}: the engine may not include ${CMAKE_MATCH_1}/")
+            elseif(NOT module STREQUAL "platform" AND line MATCHES "<(SDL|GL/|imgui|backends/)")
+                list(APPEND problems "${shown}: only engine/platform may include the desktop libraries")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "Engine layering broken (see cmake/Modules.cmake):\n  ${text}")
+endif()
+if(STAMP)
+    file(TOUCH ${STAMP})
+endif()
