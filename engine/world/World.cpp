@@ -537,7 +537,7 @@ void World::LoadScene(int buildIndex)
                    " couldn't be loaded: it is not registered.");
         return;
     }
-    _pendingScene = buildIndex;
+    _pendingScenes.push_back(buildIndex);
 }
 
 void World::DestroyRoots(bool includePersistent)
@@ -572,8 +572,8 @@ void World::DestroyRoots(bool includePersistent)
 void World::PerformSceneLoad()
 {
     const auto started = std::chrono::steady_clock::now();
-    const int index = _pendingScene;
-    _pendingScene = -1;
+    const int index = _pendingScenes.front();
+    _pendingScenes.pop_front();
 
     DestroyRoots(false);
     // Destroys requested by the old scene's handlers are done with it.
@@ -683,7 +683,7 @@ void World::Frame(std::int64_t realDeltaUs)
 
     // 0-2: posted work, a pending scene load, first-frame handlers.
     _dispatcher.Drain();
-    if (_pendingScene >= 0)
+    if (!_pendingScenes.empty())
     {
         PerformSceneLoad();
     }

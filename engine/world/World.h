@@ -4,7 +4,8 @@
 //
 // One frame, in this order:
 //   0. Work posted to the main-thread dispatcher runs (what it posts meanwhile waits for the next frame).
-//   1. A scene load requested earlier happens: every object not kept across scene changes is destroyed
+//   1. The oldest scene load requested earlier happens (loads queue in request order, one a frame): every object not
+//   kept across scene changes is destroyed
 //      (OnDisable, OnDestroy), the new scene is built, each object woken (Awake, OnEnable per component,
 //      in creation order), then SceneLoaded is raised with the build index.
 //   2. Start runs for components due (in the order of their first enable).
@@ -43,6 +44,7 @@
 #include "engine/scene/Template.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -103,10 +105,11 @@ class World final : public SceneHost
 
     // scenes
     void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
-    // Takes effect at step 1 of the next frame. An unknown index logs an error and is ignored.
+    // Takes effect at step 1 of the next frame. Loads requested before that queue in order, one a frame, so each
+    // scene is built, woken and runs a frame before the next load. An unknown index logs an error and is ignored.
     void LoadScene(int buildIndex);
     [[nodiscard]] int ActiveSceneBuildIndex() const { return _activeScene; }
-    [[nodiscard]] bool IsSceneLoadPending() const { return _pendingScene >= 0; }
+    [[nodiscard]] bool IsSceneLoadPending() const { return !_pendingScenes.empty(); }
     [[nodiscard]] bool HasScene(int buildIndex) const { return _scenes.contains(buildIndex); }
     // Real time the last scene load took (destroying the old scene, building and waking the new one, SceneLoaded).
     [[nodiscard]] std::int64_t LastLoadDurationUs() const { return _lastLoadDurationUs; }
@@ -258,7 +261,7 @@ class World final : public SceneHost
     };
     std::map<int, SceneEntry> _scenes;
     int _activeScene = -1;
-    int _pendingScene = -1;
+    std::deque<int> _pendingScenes;
     int _sceneHandle = 0;
     std::int64_t _lastLoadDurationUs = 0;
     std::int64_t _loadTimeInFrameUs = 0;

@@ -439,6 +439,29 @@ TEST(World, LoadDestroysTheSceneAndKeepsPersistentObjects)
     EXPECT_EQ(loaded, (std::vector<int>{1, 2}));
 }
 
+TEST(World, LoadsRequestedInOneFrameHappenInOrderOneAFrame)
+{
+    Journal journal;
+    TestWorld world;
+    world->RegisterScene(1, "First", [&](engine::World& w) { AddProbe(w, journal, "F"); });
+    world->RegisterScene(2, "Second", [&](engine::World& w) { AddProbe(w, journal, "S"); });
+    std::vector<int> loaded;
+    const engine::Subscription subscription = world->SceneLoaded.Join([&](int index) { loaded.push_back(index); });
+    world->LoadScene(2);
+    world->LoadScene(1);
+
+    world.Step(1, NoFixedStep);
+    EXPECT_EQ(journal.Take(), (Lines{"S.Awake", "S.OnEnable", "S.Start", "S.Update", "S.LateUpdate"}));
+    EXPECT_EQ(world->ActiveSceneBuildIndex(), 2);
+    EXPECT_TRUE(world->IsSceneLoadPending());
+    world.Step(1, NoFixedStep);
+    EXPECT_EQ(journal.Take(),
+              (Lines{"S.OnDisable", "S.OnDestroy", "F.Awake", "F.OnEnable", "F.Start", "F.Update", "F.LateUpdate"}));
+    EXPECT_EQ(world->ActiveSceneBuildIndex(), 1);
+    EXPECT_FALSE(world->IsSceneLoadPending());
+    EXPECT_EQ(loaded, (std::vector<int>{2, 1}));
+}
+
 TEST(World, LoadingAnUnregisteredSceneLogsAndChangesNothing)
 {
     TestWorld world;
