@@ -137,11 +137,6 @@ void UISystem::Finish(const PointerInfo& pointer, bool lifted)
     }
 }
 
-void UISystem::Layout()
-{
-    RefreshLayout();
-}
-
 void UISystem::RefreshLayout()
 {
     if (SceneHost* host = SceneHost::Current())

@@ -42,9 +42,8 @@ class UISystem
 
     // After input: delivers taps to the interface.
     void ProcessInput(Input& input);
-    // Before rendering: lays out canvases for the current screen size.
-    void Layout();
-    // Lays out at once, for code that reads positions of elements it has just moved.
+    // Lays out canvases for the current screen size: before rendering, and at once for code that reads positions
+    // of elements it has just moved.
     void RefreshLayout();
 
     // The test for a finger: true when its point lies over an element that catches touches, or over a scene

@@ -183,7 +183,7 @@ class World final : public SceneHost
     friend class Component;
     friend class Transform;
 
-    // building and waking
+    // objects, waking and activation (WorldObjects.cpp)
     struct BuildScope
     {
         World& world;
@@ -200,20 +200,28 @@ class World final : public SceneHost
     void DisableComponent(Component& component) override;
     void RegisterComponent(Component& component) override;
 
-    // frame steps
-    void PerformSceneLoad();
-    void RunStarts();
-    void RunFixedSteps();
+    // destroying (WorldDestroy.cpp)
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
     void DestroyRoots(bool includePersistent);
-    void UpdateComponents(const std::vector<Component*>& list, void (Component::*callback)());
     void TearDown(GameObject& object);
     static void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void CompactLists();
 
-    // finding by type: the components of each type asked for, in object creation order. A list is made by one scan
-    // when first asked for, then kept up to date as components of its type come and go; activity is checked on
-    // every query.
+    // scenes (WorldScenes.cpp)
+    void LoadPendingScene();
+
+    // the frame's steps (WorldFrame.cpp)
+    void AdvanceClocks(std::int64_t realDeltaUs);
+    void RunStarts();
+    void RunFixedSteps();
+    void ReadInput();
+    void UpdateComponents(const std::vector<Component*>& list, void (Component::*callback)());
+    void RunFrameEndHooks();
+
+    // finding by type (WorldFind.cpp): the components of each type asked for, in object creation order. A list is made
+    // by one scan when first asked for, then kept up to date as components of its type come and go; activity is checked
+    // on every query.
     struct TypeMatches
     {
         bool current = false;
@@ -230,7 +238,6 @@ class World final : public SceneHost
     };
     [[nodiscard]] const std::vector<TypeMatch>& MatchesOf(std::type_index type, TypeCast cast) const override;
     [[nodiscard]] bool IsFindable(const Component& component) const override;
-    void CompactLists();
     // The kept lists of the types a component is of; a new one joins them, dead ones leave at CompactLists.
     void AddToTypeLists(Component& component);
     void DropDeadFromTypeLists();
