@@ -19,6 +19,7 @@
 #include "game/economy/GameManager.h"
 #include "game/grid/BaseGrid.h"
 #include "game/grid/GridManager.h"
+#include "game/grid/GridNames.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
 #include "game/grid/SellHouse.h"
@@ -94,7 +95,7 @@ engine::Template<Velmora::BaseGrid> CellTemplate(const Materials& m)
 engine::Template<Velmora::RailEntity> RailTemplate(const Materials& m)
 {
     return {"Rail", [sleeper = m.sleeper, steel = m.steel](engine::GameObject& root) {
-                root.SetTag("Rail");
+                root.SetTag(Velmora::ObjectTag::Rail);
                 Box(root, {0.6f, 0.6f, 0.6f}, true);
                 engine::GameObject* model = Holder(root, "Model");
                 Part(*model, "Bed", MeshKind::Cube, sleeper, {0.0f, -0.5f, 0.0f}, {0.92f, 0.08f, 0.92f});
@@ -145,7 +146,7 @@ template <class House> engine::Template<House> HouseTemplate(std::string name, M
 Velmora::TrainController* BuildTrain(engine::World& world, const Materials& m)
 {
     engine::GameObject* locomotive = world.CreateGameObject("Locomotive");
-    locomotive->SetTag("Locomotive");
+    locomotive->SetTag(Velmora::ObjectTag::Locomotive);
     Box(*locomotive, {0.5f, 0.5f, 0.8f}, true);
     locomotive->AddComponent<engine::Rigidbody>()->isKinematic = true;
     engine::GameObject* model = Holder(*locomotive, "Model");
@@ -224,26 +225,16 @@ engine::GameObject* BuildErrorMessage(engine::World& world)
 
 namespace
 {
-struct LevelShape
-{
-    int gridSide;
-    int blockRings;
-};
-
-// The level files' square grids and the ring their track runs on (see tools/make-levels).
 LevelShape ShapeOf(int level)
 {
-    switch (level)
+    for (const LevelShape& shape : LevelShapes)
     {
-    case 1:
-        return {43, 16};
-    case 2:
-        return {37, 12};
-    case 3:
-        return {39, 14};
-    default:
-        return {0, 0};
+        if (shape.level == level)
+        {
+            return shape;
+        }
     }
+    return {level, 0, 0};
 }
 } // namespace
 
@@ -259,6 +250,11 @@ int LevelScene::BlockRings(int level)
 
 void LevelScene::Build(engine::World& world, int level)
 {
+    Build(world, ShapeOf(level));
+}
+
+void LevelScene::Build(engine::World& world, const LevelShape& shape)
+{
     const Materials materials;
     world.CreateGameObject("GameManager")->AddComponent<Velmora::GameManager>();
 
@@ -270,7 +266,7 @@ void LevelScene::Build(engine::World& world, int level)
     grid->_railTemplate = RailTemplate(materials);
     grid->SellHouseTemplate = HouseTemplate<Velmora::SellHouse>("SellHouse", materials.sellHouse, materials.roof);
     grid->UpgradeHouseTemplate = HouseTemplate<Velmora::UpgradeHouse>("UpgradeHouse", materials.shop, materials.roof);
-    const int rings = BlockRings(level);
+    const int rings = shape.blockRings;
     for (int ring = 0; ring < rings; ++ring)
     {
         grid->_resourceTemplates.push_back(BlockTemplate(ring, rings));
@@ -278,7 +274,7 @@ void LevelScene::Build(engine::World& world, int level)
     grid->_levelErrorMessage = BuildErrorMessage(world);
 
     // One ground slab under the whole level instead of a tile per cell.
-    const auto side = static_cast<float>(GridSide(level));
+    const auto side = static_cast<float>(shape.gridSide);
     engine::GameObject* ground = world.CreateGameObject("Ground");
     ground->GetTransform().SetPosition({(side - 1.0f) * 0.5f, -0.2f, -(side - 1.0f) * 0.5f});
     ground->GetTransform().SetLocalScale({side + 2.0f, 0.2f, side + 2.0f});

@@ -2,6 +2,8 @@
 // The level scenes 1-3: the game manager, the grid manager with every cell and occupant template, the train
 // with its wagons, and the camera rig that frames the train.
 
+#include "content/LevelShapes.h"
+
 namespace engine
 {
 class World;
@@ -16,6 +18,8 @@ struct LevelScene
 
     // Builds level scene `level` in the world being loaded.
     static void Build(engine::World& world, int level);
+    // The same with a shape of its own (a larger grid for measurements); the grid comes from the level's file.
+    static void Build(engine::World& world, const LevelShape& shape);
     // Cells along each side of the level's square grid.
     [[nodiscard]] static int GridSide(int level);
     // Number of block rings (and block templates) of each level.

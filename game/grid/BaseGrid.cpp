@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/World.h"
 #include "game/grid/GridManager.h"
+#include "game/grid/GridNames.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
 #include "game/grid/SellHouse.h"
@@ -14,8 +15,6 @@ namespace Velmora
 {
 namespace
 {
-constexpr float OccupantHeight = 0.55f;
-
 template <class T> T* OccupantAs(const engine::Ref<BaseGrid>& cell)
 {
     const BaseGrid* grid = cell.Get();

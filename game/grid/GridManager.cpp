@@ -5,6 +5,7 @@
 #include "engine/storage/TextResources.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/grid/GridNames.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
 #include "game/grid/SellHouse.h"
@@ -17,14 +18,6 @@
 
 namespace Velmora
 {
-namespace
-{
-constexpr const char* RailType = "Rail";
-constexpr const char* ResourceType = "Resource";
-constexpr const char* UpgradeHouseType = "UpgradeHouse";
-constexpr const char* SellHouseType = "SellHouse";
-} // namespace
-
 int GridManager::RingOf(int x, int y, int width, int height)
 {
     return std::min({x, y, width - 1 - x, height - 1 - y});
@@ -88,7 +81,7 @@ bool GridManager::HasRailsOnLayer(const LevelGridData& levelData, int layer) con
     }
     for (const GridCellData& cell : *levelData.InitialState)
     {
-        if (cell.EntityType.has_value() && *cell.EntityType == RailType &&
+        if (cell.EntityType.has_value() && *cell.EntityType == CellType::Rail &&
             RingOf(cell.XCoordinate, cell.YCoordinate, levelData.Width, levelData.Height) == layer)
         {
             return true;
@@ -126,19 +119,19 @@ void GridManager::FixLevelData(LevelGridData& levelData) const
             const int ring = RingOf(x, y, width, height);
             if (Coordinates{x, y} == sellHouse)
             {
-                cell.EntityType = SellHouseType;
+                cell.EntityType = CellType::SellHouse;
             }
             else if (Coordinates{x, y} == upgradeHouse)
             {
-                cell.EntityType = UpgradeHouseType;
+                cell.EntityType = CellType::UpgradeHouse;
             }
             else if (ring == layer)
             {
-                cell.EntityType = RailType;
+                cell.EntityType = CellType::Rail;
             }
             else if (ring < layer && ring < templateCount)
             {
-                cell.EntityType = ResourceType;
+                cell.EntityType = CellType::Resource;
                 cell.ResourceTypeId = _resourceTemplates[static_cast<std::size_t>(ring)].resourceTypeId;
             }
             cells.push_back(std::move(cell));
@@ -146,10 +139,7 @@ void GridManager::FixLevelData(LevelGridData& levelData) const
     }
     levelData.InitialState = std::move(cells);
 }
-} // namespace Velmora
 
-namespace Velmora
-{
 // ---- cells ----
 
 void GridManager::InitGrid()
@@ -349,7 +339,7 @@ RailEntity* GridManager::CreateRailEntityAddTo(BaseGrid* grid, bool /*isRuntime*
     {
         return nullptr;
     }
-    rail->GetTransform().SetPosition(position + engine::Vector3{0.0f, 0.55f, 0.0f});
+    rail->GetTransform().SetPosition(position + engine::Vector3{0.0f, OccupantHeight, 0.0f});
     grid->AddEntity(rail, false);
     _railEntities.emplace_back(rail);
     OnGridStateChanged();
@@ -404,11 +394,11 @@ LevelGridData GridManager::GetCurrentLevelGridData() const
                     const auto* resource = static_cast<const ResourceEntity*>(occupant);
                     if (resource->IsReadyForRail())
                     {
-                        cell.EntityType = RailType;
+                        cell.EntityType = CellType::Rail;
                     }
                     else
                     {
-                        cell.EntityType = ResourceType;
+                        cell.EntityType = CellType::Resource;
                         cell.ResourceTypeId = resource->GetResourceTypeId();
                     }
                     break;
@@ -416,14 +406,14 @@ LevelGridData GridManager::GetCurrentLevelGridData() const
                 case BaseEntity::Kind::Rail:
                     if (occupant != nullptr && !static_cast<const RailEntity*>(occupant)->IsReadyForBeingInner())
                     {
-                        cell.EntityType = RailType;
+                        cell.EntityType = CellType::Rail;
                     }
                     break;
                 case BaseEntity::Kind::UpgradeHouse:
-                    cell.EntityType = UpgradeHouseType;
+                    cell.EntityType = CellType::UpgradeHouse;
                     break;
                 case BaseEntity::Kind::SellHouse:
-                    cell.EntityType = SellHouseType;
+                    cell.EntityType = CellType::SellHouse;
                     break;
                 }
             }

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/world/World.h"
 #include "game/grid/GridManager.h"
+#include "game/grid/GridNames.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
 #include "game/grid/SellHouse.h"
@@ -77,7 +78,7 @@ template <class T> T* GridManager::PlaceOccupant(const engine::Template<T>& occu
     {
         return nullptr;
     }
-    occupant->GetTransform().SetPosition(cell.GetTransform().Position() + engine::Vector3{0.0f, 0.55f, 0.0f});
+    occupant->GetTransform().SetPosition(cell.GetTransform().Position() + engine::Vector3{0.0f, OccupantHeight, 0.0f});
     occupant->SetOwnerGrid(&cell);
     cell.AddEntity(occupant, true);
     return occupant;
@@ -120,11 +121,11 @@ int GridManager::InitializeLevel(int levelNumber)
             continue;
         }
         const std::string type = record.EntityType.value_or(std::string());
-        if (type == "Rail")
+        if (type == CellType::Rail)
         {
             CreateRailEntityAddTo(cell, false);
         }
-        else if (type == "Resource")
+        else if (type == CellType::Resource)
         {
             for (const ResourceTemplate& resource : _resourceTemplates)
             {
@@ -138,11 +139,11 @@ int GridManager::InitializeLevel(int levelNumber)
                 }
             }
         }
-        else if (type == "UpgradeHouse")
+        else if (type == CellType::UpgradeHouse)
         {
             PlaceOccupant(UpgradeHouseTemplate, *cell);
         }
-        else if (type == "SellHouse")
+        else if (type == CellType::SellHouse)
         {
             PlaceOccupant(SellHouseTemplate, *cell);
         }

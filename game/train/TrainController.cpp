@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "engine/world/World.h"
+#include "game/grid/GridNames.h"
 #include "game/save_system/SaveDataManager.h"
 #include "game/train/GoldWagon.h"
 #include "game/train/ResourceWagon.h"
@@ -156,7 +157,7 @@ engine::Routine TrainController::InitWagons()
 
 void TrainController::OnTriggerEnter(engine::Collider& other)
 {
-    if (!other.GetGameObject().CompareTag("Rail"))
+    if (!other.GetGameObject().CompareTag(ObjectTag::Rail))
     {
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/economy/GameManager.h"
 #include "game/foundation/GameConstants.h"
 #include "game/grid/BaseGrid.h"
+#include "game/grid/GridNames.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,7 +22,6 @@ namespace Velmora
 {
 namespace
 {
-constexpr float RideHeight = 0.55f;
 constexpr float ArrivalDistance = 0.1f;
 constexpr float TopSpeedCap = 10.0f;
 
@@ -41,7 +41,7 @@ int RailNeighborCount(const BaseGrid& cell)
 
 engine::Vector3 RidePoint(const BaseGrid& cell)
 {
-    return cell.GetTransform().Position() + engine::Vector3::Up() * RideHeight;
+    return cell.GetTransform().Position() + engine::Vector3::Up() * OccupantHeight;
 }
 } // namespace
 
