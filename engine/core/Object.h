@@ -2,6 +2,7 @@
 // Identity and liveness of scene objects and components: every stored cross-reference is a Ref<T>,
 // a weak handle checked against the object's serial, so it reads empty once the object is gone.
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -79,8 +80,19 @@ template <class T> class Ref
     Ref(T* object) : _id(object ? static_cast<const Object*>(object)->Id() : ObjectId{}) {}
 
     [[nodiscard]] T* Get() const { return static_cast<T*>(ResolveObject(_id)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through a handle whose object is gone is a programmer error (test it first, or use Get()).
+    T* operator->() const
+    {
+        T* object = Get();
+        assert(object != nullptr && "a dead or unset handle is used");
+        return object;
+    }
+    T& operator*() const
+    {
+        T* object = Get();
+        assert(object != nullptr && "a dead or unset handle is used");
+        return *object;
+    }
     // True while the object is alive (not yet removed by the world).
     explicit operator bool() const { return Get() != nullptr; }
     [[nodiscard]] bool IsAlive() const { return Get() != nullptr; }

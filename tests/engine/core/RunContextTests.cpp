@@ -35,6 +35,21 @@ TEST(RunContext, AHandleResolvesOnlyInItsRunAndWhileRegistered)
     EXPECT_FALSE(ref.IsUnset());
 }
 
+#ifndef NDEBUG
+TEST(RunContextDeathTest, ReachingThroughADeadHandleAsserts)
+{
+    const engine::RunContext run;
+    engine::Ref<Thing> ref;
+    {
+        Thing thing;
+        ref = &thing;
+        EXPECT_EQ(ref->Id(), thing.Id());
+    }
+    EXPECT_DEATH((void)ref->Id(), "dead or unset handle");
+    EXPECT_DEATH((void)*engine::Ref<Thing>(), "dead or unset handle");
+}
+#endif
+
 TEST(RunContext, RunLocalValuesBelongToTheCurrentRun)
 {
     static engine::RunLocal<std::string> name;
