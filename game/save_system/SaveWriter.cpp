@@ -5,6 +5,7 @@
 #include "game/save_system/DESCrypto.h"
 #include "game/save_system/PreferenceSaveLoadHandler.h"
 
+#include <system_error>
 #include <utility>
 
 namespace Velmora
@@ -28,15 +29,42 @@ SaveWriter::~SaveWriter()
 void SaveWriter::Submit(Write write)
 {
     Deliver(*_outbox);
-    if (!_thread.joinable())
+    if (!_thread.joinable() && !StartThread())
     {
-        _thread = std::thread(&SaveWriter::Run, this);
+        // Without a thread of its own the writer still writes, on the caller's thread.
+        engine::PreferenceStore::Messages messages;
+        Perform(write, messages);
+        for (const auto& message : messages)
+        {
+            engine::Log::Write(message.level, message.text);
+        }
+        return;
     }
     {
         const std::lock_guard lock(_mutex);
         _waiting = std::move(write);
     }
     _wake.notify_one();
+}
+
+bool SaveWriter::StartThread()
+{
+    if (_threadRefused)
+    {
+        return false;
+    }
+    try
+    {
+        _thread = std::thread(&SaveWriter::Run, this);
+        return true;
+    }
+    catch (const std::system_error& error)
+    {
+        engine::Log::Error(std::string("The save writer's thread cannot start (") + error.what() +
+                           "): saves are written on the main thread.");
+        _threadRefused = true;
+        return false;
+    }
 }
 
 void SaveWriter::Finish()

@@ -56,6 +56,8 @@ class SaveWriter
         engine::PreferenceStore::Messages messages;
     };
 
+    // False (after one error line) when the system refuses a thread.
+    [[nodiscard]] bool StartThread();
     void Run();
     static void Perform(Write& write, engine::PreferenceStore::Messages& messages);
     static void Deliver(Outbox& outbox);
@@ -71,5 +73,6 @@ class SaveWriter
     bool _busy = false;
     bool _stopping = false;
     std::thread _thread;
+    bool _threadRefused = false;
 };
 } // namespace Velmora
