@@ -5,10 +5,14 @@
 #include "game/save_system/PreferenceSaveLoadHandler.h"
 #include "game/save_system/SaveDataManager.h"
 #include "game/save_system/SaveDataSerializer.h"
+#include "game/save_system/SaveWriter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -70,22 +74,43 @@ SaveData FullRecord()
     return data;
 }
 
-// A world over a fresh data directory, with the shipped settings.
+// Level 1 as its level file holds it: 43 x 43 cells, about 150 KB of save text.
+std::shared_ptr<LevelGridData> LevelOneSnapshot()
+{
+    std::ifstream stream(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "LevelData" / "Level_1.json");
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    return std::make_shared<LevelGridData>(
+        *SaveDataSerializer::ReadLevel(text, engine::JsonNaming::MemberNames).record);
+}
+
+// A world over a fresh data directory, with the shipped settings (or, withoutKey, with no settings at all).
 struct BenchWorld
 {
     std::filesystem::path directory;
     std::unique_ptr<engine::World> world;
 
-    BenchWorld()
+    explicit BenchWorld(bool withoutKey = false)
     {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         directory = std::filesystem::temp_directory_path() / ("velmora-save-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(directory);
-        std::filesystem::create_directories(directory);
+        std::filesystem::create_directories(directory / "assets");
         engine::WorldSettings settings;
         settings.dataDirectory = directory;
-        settings.assetsRoot = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+        settings.assetsRoot = withoutKey ? directory / "assets" : std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+        ::unsetenv(Velmora::Utility::DESCrypto::KeyEnvironmentVariable);
         world = std::make_unique<engine::World>(settings);
+    }
+
+    // A save manager holding a level-1 record with the level's whole snapshot.
+    Velmora::SaveDataManager& LevelOneManager() const
+    {
+        auto* manager = world->CreateGameObject("SaveDataManager")->AddComponent<Velmora::SaveDataManager>();
+        (void)manager->CurrentLevel();
+        manager->ProceedToNextLevel(1, 3, 5);
+        manager->SaveLevelState(LevelOneSnapshot());
+        Velmora::SaveDataManager::FinishWrites();
+        return *manager;
     }
     ~BenchWorld()
     {
@@ -137,14 +162,54 @@ void BM_SaveRecordStoreCommit(benchmark::State& state)
 }
 BENCHMARK(BM_SaveRecordStoreCommit)->Unit(benchmark::kMillisecond);
 
-// A forced write of the whole record through the game-state manager: serialise, encipher, store, flush.
+// What a forced write with a level-1 snapshot costs the frame: serialising, and handing the text to the writer.
+void BM_SaveForcedWriteMainThread(benchmark::State& state)
+{
+    const BenchWorld bench;
+    Velmora::SaveDataManager& manager = bench.LevelOneManager();
+    for (auto _ : state)
+    {
+        manager.SetCurrentLevel(1);
+    }
+    Velmora::SaveDataManager::FinishWrites();
+}
+BENCHMARK(BM_SaveForcedWriteMainThread)->Unit(benchmark::kMillisecond);
+
+// The writer's own time for that write: enciphering and committing a level-1 save text, from hand-over to durable.
+void BM_SaveWriterLevelOne(benchmark::State& state)
+{
+    const BenchWorld bench;
+    SaveData data = SaveData::Create(100, 1, 1728, 100, 16, 3, 5);
+    data.CurrentLevelData = LevelOneSnapshot();
+    const std::string text = SaveDataSerializer::WriteSave(data);
+    const std::optional<std::string> key = Velmora::Utility::DESCrypto::Key();
+    Velmora::SaveWriter writer(&bench.world->Dispatcher());
+    for (auto _ : state)
+    {
+        writer.Submit({text, key, &bench.world->Preferences()});
+        writer.Finish();
+    }
+    state.counters["json_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_SaveWriterLevelOne)->Unit(benchmark::kMillisecond);
+
+// A forced write in a run without a cipher key: nothing to serialise, since nothing is written.
+void BM_SaveForcedWriteWithoutKey(benchmark::State& state)
+{
+    const BenchWorld bench(true);
+    Velmora::SaveDataManager& manager = bench.LevelOneManager();
+    for (auto _ : state)
+    {
+        manager.SetCurrentLevel(1);
+    }
+}
+BENCHMARK(BM_SaveForcedWriteWithoutKey)->Unit(benchmark::kMicrosecond);
+
+// Pausing the app with a level-1 snapshot: the forced write is made durable before the pause returns.
 void BM_SaveRecordForcedWrite(benchmark::State& state)
 {
     const BenchWorld bench;
-    auto* manager = bench.world->CreateGameObject("SaveDataManager")->AddComponent<Velmora::SaveDataManager>();
-    (void)manager->CurrentLevel();
-    manager->ProceedToNextLevel(1, 3, 5);
-    manager->SaveLevelState(FullSnapshot());
+    bench.LevelOneManager();
     for (auto _ : state)
     {
         bench.world->SetApplicationPaused(true);

@@ -140,7 +140,7 @@ std::optional<Json> ParseJson(std::string_view text)
     Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded())
     {
-        Log::Error("JSON read error: the text is not valid JSON.");
+        Log::Error(json_detail::NotJsonError);
         return std::nullopt;
     }
     return parsed;
@@ -171,11 +171,24 @@ namespace json_detail
 void AppendString(std::string& out, std::string_view text)
 {
     static constexpr char Hex[] = "0123456789abcdef";
+    // Most texts are plain ASCII that needs no escape: one scan, one append.
+    const auto plain = [](unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; };
+    std::size_t first = 0;
+    while (first < text.size() && plain(static_cast<unsigned char>(text[first])))
+    {
+        ++first;
+    }
     out += '"';
+    if (first == text.size())
+    {
+        out.append(text);
+        out += '"';
+        return;
+    }
     const std::string clean = Utf8::IsValid(text) ? std::string() : Utf8::Sanitize(text);
     const std::string_view source = clean.empty() ? text : std::string_view(clean);
     std::size_t run = 0;
-    for (std::size_t i = 0; i < source.size(); ++i)
+    for (std::size_t i = clean.empty() ? first : 0; i < source.size(); ++i)
     {
         const auto c = static_cast<unsigned char>(source[i]);
         if (c >= 0x20 && c != '"' && c != '\\')
@@ -218,24 +231,23 @@ void AppendString(std::string& out, std::string_view text)
     out += '"';
 }
 
-void AppendKey(std::string& out, std::string& scratch, std::string_view name, JsonNaming naming)
+FieldKeys MakeFieldKeys(const std::vector<std::string>& names, JsonNaming naming)
 {
-    if (naming == JsonNaming::SnakeCase)
+    FieldKeys keys;
+    keys.keys.reserve(names.size());
+    keys.written.reserve(names.size());
+    for (const std::string& name : names)
     {
-        scratch.clear();
-        AppendSnakeCase(scratch, name);
-        AppendString(out, scratch);
+        std::string& key = keys.keys.emplace_back(JsonKey(name, naming));
+        std::string& written = keys.written.emplace_back();
+        AppendString(written, key);
+        written += ':';
     }
-    else
-    {
-        AppendString(out, name);
-    }
-    out += ':';
+    return keys;
 }
 
 void AppendFloat(std::string& out, double value)
 {
-    // The JSON library's own formatting: shortest round trip, ".0" on whole numbers, null for NaN and infinity.
     out += OrderedJson(value).dump();
 }
 
@@ -269,9 +281,9 @@ bool IntegerFits(const Json& value, std::int64_t min, std::uint64_t max)
     return signedValue >= min && (signedValue < 0 || static_cast<std::uint64_t>(signedValue) <= max);
 }
 
-void LogReadError(const ReadState& state)
+void LogReadError(std::string_view error)
 {
-    Log::Error(state.error);
+    Log::Error(error);
 }
 } // namespace json_detail
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cassert>
 #include <utility>
 
 namespace engine
@@ -47,10 +48,11 @@ bool SqliteDatabase::Open(const std::filesystem::path& file)
 
 void SqliteDatabase::Close()
 {
-    // Every statement is finalised by its own wrapper first, so a plain close always succeeds.
     if (_handle)
     {
-        sqlite3_close(_handle);
+        // A close refused because a statement still lives would leak the connection.
+        [[maybe_unused]] const int code = sqlite3_close(_handle);
+        assert(code == SQLITE_OK && "a statement outlived its connection");
         _handle = nullptr;
     }
 }
@@ -84,5 +86,15 @@ SqliteStatement SqliteDatabase::Prepare(std::string_view sql)
 std::string SqliteDatabase::Error() const
 {
     return _handle ? sqlite3_errmsg(_handle) : _openError;
+}
+
+bool SqliteDatabase::IsCorrupt() const
+{
+    if (!_handle)
+    {
+        return false;
+    }
+    const int code = sqlite3_errcode(_handle) & 0xFF;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 } // namespace engine

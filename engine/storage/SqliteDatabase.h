@@ -23,6 +23,7 @@ class SqliteDatabase
 
     // Opens (creating if needed) the database file. On failure the connection stays closed and Error() says why.
     [[nodiscard]] bool Open(const std::filesystem::path& file);
+    // Every statement of the connection must have been finalised first; a close that SQLite refuses asserts.
     void Close();
     [[nodiscard]] bool IsOpen() const { return _handle != nullptr; }
 
@@ -33,6 +34,8 @@ class SqliteDatabase
 
     // SQLite's description of the last failure on this connection.
     [[nodiscard]] std::string Error() const;
+    // True when the last failure says the file is damaged or is not a database.
+    [[nodiscard]] bool IsCorrupt() const;
     [[nodiscard]] sqlite3* Handle() const { return _handle; }
 
   private:

@@ -54,23 +54,32 @@ BaseGrid* GridManager::GetGridWithDict(int x, int y) const
 
 std::optional<LevelGridData> GridManager::GetLevelState(int levelNumber) const
 {
+    const std::optional<std::string> text =
+        GetWorld().Resources().Load("LevelData/Level_" + std::to_string(levelNumber));
+    std::optional<LevelGridData> file;
+    if (text.has_value())
+    {
+        file = SaveDataSerializer::ReadLevel(*text, engine::JsonNaming::MemberNames).record;
+    }
     if (SaveDataManager* save = SaveDataManager::Instance())
     {
         const std::shared_ptr<LevelGridData> snapshot = save->CurrentLevelData();
         if (snapshot != nullptr && snapshot->LevelId == levelNumber)
         {
-            LevelGridData repaired = *snapshot;
-            FixLevelData(repaired);
-            return repaired;
+            // A snapshot of another size than its level cannot be repaired into that level.
+            if (!file || (snapshot->Width == file->Width && snapshot->Height == file->Height))
+            {
+                LevelGridData repaired = *snapshot;
+                FixLevelData(repaired);
+                return repaired;
+            }
+            engine::Log::Warning("The saved snapshot of level " + std::to_string(levelNumber) + " has " +
+                                 std::to_string(snapshot->Width) + " x " + std::to_string(snapshot->Height) +
+                                 " cells where the level file has " + std::to_string(file->Width) + " x " +
+                                 std::to_string(file->Height) + ": it is dropped and the level file used.");
         }
     }
-    const std::optional<std::string> text =
-        GetWorld().Resources().Load("LevelData/Level_" + std::to_string(levelNumber));
-    if (!text.has_value())
-    {
-        return std::nullopt;
-    }
-    return SaveDataSerializer::ReadLevel(*text, engine::JsonNaming::MemberNames).record;
+    return file;
 }
 
 bool GridManager::HasRailsOnLayer(const LevelGridData& levelData, int layer) const

@@ -24,6 +24,13 @@ struct BaseStack
     void SetSize(int currentStackCount) { CurrentStackSize = currentStackCount; }
     void SetMaxSize(int maxSize) { MaxStackSize = maxSize; }
 
+    // The members as the save writes and reads them.
+    template <class V> void Fields(V& v)
+    {
+        v("CurrentStackSize", CurrentStackSize);
+        v("MaxStackSize", MaxStackSize);
+    }
+
     bool operator==(const BaseStack&) const = default;
 };
 } // namespace Velmora

@@ -54,7 +54,7 @@ std::optional<std::string> ReadKeySetting()
 }
 
 // The 8-byte DES key of the key text: PBKDF2-HMAC-SHA1 with the text as password and salt.
-engine::CryptoResult DeriveKey(const std::string& keyText)
+engine::CryptoResult DeriveKey(std::string_view keyText)
 {
     const auto bytes = engine::AsBytes(keyText);
     return engine::Crypto::Pbkdf2HmacSha1(bytes, bytes, DESCrypto::Iterations, engine::Crypto::DesKeySize);
@@ -83,31 +83,41 @@ std::string DESCrypto::Encrypt(std::string_view strPlain)
     {
         return std::string(strPlain);
     }
-    const auto fail = [strPlain](std::string_view why) {
-        engine::Log::Error("Encrypt Exception: " + std::string(why));
-        return std::string(strPlain);
-    };
+    std::string error = "There is no cipher key.";
     const std::optional<std::string>& keyText = Key();
-    if (!keyText)
+    if (keyText)
     {
-        return fail("There is no cipher key.");
+        if (std::optional<std::string> entry = EncryptWithKey(strPlain, *keyText, error))
+        {
+            return std::move(*entry);
+        }
     }
-    const engine::CryptoResult key = DeriveKey(*keyText);
+    engine::Log::Error("Encrypt Exception: " + error);
+    return std::string(strPlain);
+}
+
+std::optional<std::string> DESCrypto::EncryptWithKey(std::string_view strPlain, std::string_view keyText,
+                                                     std::string& error)
+{
+    const engine::CryptoResult key = DeriveKey(keyText);
     if (!key.Ok())
     {
-        return fail(key.error);
+        error = key.error;
+        return std::nullopt;
     }
     std::array<std::uint8_t, PrefixSize> prefix{};
     if (!engine::Crypto::FillSecureRandom(prefix))
     {
-        return fail("The secure random source failed.");
+        error = "The secure random source failed.";
+        return std::nullopt;
     }
     const std::vector<std::uint8_t> plain = engine::Utf8::Encode(strPlain);
     const engine::CryptoResult cipher =
         engine::Crypto::DesCbcEncrypt(key.bytes, std::span(prefix).first(IvSize), plain);
     if (!cipher.Ok())
     {
-        return fail(cipher.error);
+        error = cipher.error;
+        return std::nullopt;
     }
     std::vector<std::uint8_t> stored;
     stored.reserve(PrefixSize + cipher.bytes.size());

@@ -22,6 +22,10 @@ class DESCrypto
 
     // The enciphered form, or the input itself when enciphering fails (logged) or UseSecure is off.
     [[nodiscard]] static std::string Encrypt(std::string_view strPlain);
+    // Enciphers with the given key text and draws a fresh prefix; none on failure, with its description in
+    // `error`. Logs nothing and reads no run state, so it runs on any thread (the save writer's).
+    [[nodiscard]] static std::optional<std::string> EncryptWithKey(std::string_view strPlain, std::string_view keyText,
+                                                                   std::string& error);
     // The deciphered text, or the input itself when deciphering fails (logged) or UseSecure is off. When given,
     // failed tells whether deciphering failed, so a caller need not report the same entry twice.
     [[nodiscard]] static std::string Decrypt(std::string_view strEncrypt, bool* failed = nullptr);

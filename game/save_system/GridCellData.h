@@ -15,6 +15,14 @@ struct GridCellData
     // The resource kind of a "Resource" cell; none otherwise.
     std::optional<std::string> ResourceTypeId;
 
+    template <class V> void Fields(V& v)
+    {
+        v("XCoordinate", XCoordinate);
+        v("YCoordinate", YCoordinate);
+        v("EntityType", EntityType);
+        v("ResourceTypeId", ResourceTypeId);
+    }
+
     bool operator==(const GridCellData&) const = default;
 };
 } // namespace Velmora

@@ -17,6 +17,14 @@ struct LevelGridData
     // None when the text had no cell list; an empty list is written as [].
     std::optional<std::vector<GridCellData>> InitialState;
 
+    template <class V> void Fields(V& v)
+    {
+        v("LevelId", LevelId);
+        v("Width", Width);
+        v("Height", Height);
+        v("InitialState", InitialState);
+    }
+
     bool operator==(const LevelGridData&) const = default;
 };
 } // namespace Velmora

@@ -3,6 +3,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/world/World.h"
 #include "game/save_system/DESCrypto.h"
+#include "game/save_system/SaveWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,29 @@
 
 namespace Velmora
 {
+namespace
+{
+std::string_view TrimAsciiWhitespace(std::string_view text)
+{
+    constexpr std::string_view Whitespace = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(Whitespace);
+    if (first == std::string_view::npos)
+    {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(Whitespace) - first + 1);
+}
+} // namespace
+
 PreferenceSaveLoadHandler::PreferenceSaveLoadHandler(float saveInterval, Clock clock)
     : _saveInterval(saveInterval), _clock(std::move(clock))
 {
+    engine::World* world = engine::World::Current();
+    _writer = std::make_unique<SaveWriter>(world != nullptr ? &world->Dispatcher() : nullptr);
     SetNextSaveDate();
 }
+
+PreferenceSaveLoadHandler::~PreferenceSaveLoadHandler() = default;
 
 std::int64_t PreferenceSaveLoadHandler::Now() const
 {
@@ -59,7 +78,7 @@ bool PreferenceSaveLoadHandler::CanSave() const
     return false;
 }
 
-void PreferenceSaveLoadHandler::Save(std::string_view saveDataJson)
+void PreferenceSaveLoadHandler::Save(std::string saveDataJson)
 {
     if (_isSaving)
     {
@@ -72,10 +91,20 @@ void PreferenceSaveLoadHandler::Save(std::string_view saveDataJson)
         _isSaving = false;
         return;
     }
-    store->SetString(SaveKey, Utility::DESCrypto::Encrypt(saveDataJson));
+    // The key text is read here: the cipher's settings belong to the run, which the writer's thread must not touch.
+    std::optional<std::string> keyText;
+    if (Utility::DESCrypto::UseSecure())
+    {
+        keyText = Utility::DESCrypto::Key();
+    }
+    _writer->Submit({std::move(saveDataJson), std::move(keyText), store});
     SetNextSaveDate();
-    store->Flush();
     _isSaving = false;
+}
+
+void PreferenceSaveLoadHandler::WaitForWrites()
+{
+    _writer->Finish();
 }
 
 std::optional<std::string> PreferenceSaveLoadHandler::Load(bool* decryptFailed)
@@ -84,15 +113,36 @@ std::optional<std::string> PreferenceSaveLoadHandler::Load(bool* decryptFailed)
     {
         *decryptFailed = false;
     }
+    WaitForWrites();
     if (!CanUseEntry() || !SaveExists())
     {
         return std::nullopt;
     }
-    return Utility::DESCrypto::Decrypt(Store()->GetString(SaveKey), decryptFailed);
+    const std::string stored = Store()->GetString(SaveKey);
+    return Utility::DESCrypto::Decrypt(TrimAsciiWhitespace(stored), decryptFailed);
+}
+
+std::optional<std::string> PreferenceSaveLoadHandler::KeepEntryAside()
+{
+    WaitForWrites();
+    engine::PreferenceStore* store = Store();
+    if (store == nullptr || !store->HasKey(SaveKey))
+    {
+        return std::nullopt;
+    }
+    const std::string entry = store->GetString(SaveKey);
+    std::string key(BackupKey);
+    for (int n = 2; store->HasKey(key) && store->GetString(key) != entry; ++n)
+    {
+        key = std::string(BackupKey) + "_" + std::to_string(n);
+    }
+    store->SetString(key, entry);
+    return key;
 }
 
 void PreferenceSaveLoadHandler::Delete()
 {
+    WaitForWrites();
     engine::PreferenceStore* store = Store();
     if (store != nullptr && CanUseEntry())
     {

@@ -29,6 +29,25 @@ struct SaveData
     std::optional<std::vector<UnitWagonData>> UnitWagons;
     std::shared_ptr<LevelGridData> CurrentLevelData;
 
+    // The members in the order of the save text.
+    template <class V> void Fields(V& v)
+    {
+        v("CurrentGold", CurrentGold);
+        v("CurrentLevelResources", CurrentLevelResources);
+        v("GoldStack", GoldStack);
+        v("CurrentGems", CurrentGems);
+        v("SpeedUpgradeLevel", SpeedUpgradeLevel);
+        v("CapacityUpgradeLevel", CapacityUpgradeLevel);
+        v("BoughtWagonCount", BoughtWagonCount);
+        v("CurrentLevel", CurrentLevel);
+        v("TutorialStep", TutorialStep);
+        v("UnlockedWagonLevel", UnlockedWagonLevel);
+        v("IsTutorialFinished", IsTutorialFinished);
+        v("ResourcesStack", ResourcesStack);
+        v("UnitWagons", UnitWagons);
+        v("CurrentLevelData", CurrentLevelData);
+    }
+
     // A new game's record.
     [[nodiscard]] static SaveData Create(int goldAmount, int currentLevel, int levelResources,
                                          int maxResourcesStackSize, int defaultGoldStackSize);

@@ -22,6 +22,7 @@ void SaveDataManager::Awake()
 void SaveDataManager::OnDestroy()
 {
     Save(true);
+    FinishWrites();
     Singleton<SaveDataManager>::OnDestroy();
 }
 
@@ -29,7 +30,17 @@ void SaveDataManager::OnApplicationPause(bool paused)
 {
     if (paused)
     {
+        // The app may be ended while in the background: the write must be durable before the pause returns.
         Save(true);
+        FinishWrites();
+    }
+}
+
+void SaveDataManager::FinishWrites()
+{
+    if (PreferenceSaveLoadHandler* handler = _shared->saveLoadHandler.get())
+    {
+        handler->WaitForWrites();
     }
 }
 
@@ -115,10 +126,17 @@ void SaveDataManager::Adopt(std::optional<std::string> text, bool decryptFailed)
     }
     if (!problem.empty())
     {
-        // An entry that did not decipher has been reported by the cipher already: one line per entry.
-        if (!decryptFailed)
+        // The entry is kept before the new game can be written over it; the cipher has said why it did not
+        // decipher, so one line says where it went.
+        const std::optional<std::string> backup = _shared->saveLoadHandler->KeepEntryAside();
+        const std::string where = backup ? "it is kept under the preference key '" + *backup + "' and " : "";
+        if (decryptFailed)
         {
-            engine::Log::Error("The saved game is unusable (" + problem + "): a new game is started.");
+            engine::Log::Error("The saved game cannot be deciphered: " + where + "a new game is started.");
+        }
+        else
+        {
+            engine::Log::Error("The saved game is unusable (" + problem + "): " + where + "a new game is started.");
         }
         _saveData = CreateInitialData();
         return;
@@ -146,7 +164,7 @@ void SaveDataManager::Save(bool force)
         return;
     }
     PreferenceSaveLoadHandler* handler = _shared->saveLoadHandler.get();
-    if (handler == nullptr || (!force && !handler->CanSave()))
+    if (handler == nullptr || (!force && !handler->CanSave()) || !PreferenceSaveLoadHandler::CanUseEntry())
     {
         return;
     }
@@ -253,44 +271,45 @@ bool SaveDataManager::TrySpendGold(int amount)
     return true;
 }
 
-void SaveDataManager::AddGold(int amount)
+template <class Change> void SaveDataManager::ChangeRecord(Change&& change)
 {
     if (!_saveData)
     {
         return;
     }
-    _saveData->CurrentGold = SaturatingAdd(_saveData->CurrentGold, amount);
+    change(*_saveData);
     Save();
+}
+
+template <class Change> void SaveDataManager::ChangeStack(std::shared_ptr<BaseStack> SaveData::*stack, Change&& change)
+{
+    if (!_saveData || !((*_saveData).*stack))
+    {
+        return;
+    }
+    change(*((*_saveData).*stack));
+    Save();
+}
+
+void SaveDataManager::AddGold(int amount)
+{
+    ChangeRecord([amount](SaveData& data) { data.CurrentGold = SaturatingAdd(data.CurrentGold, amount); });
 }
 
 void SaveDataManager::DecreaseCurrentSceneResource()
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->CurrentLevelResources = SaturatingSubtract(_saveData->CurrentLevelResources, 1);
-    Save();
+    ChangeRecord(
+        [](SaveData& data) { data.CurrentLevelResources = SaturatingSubtract(data.CurrentLevelResources, 1); });
 }
 
 void SaveDataManager::SetLevelResources(int resourcesLeft)
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->CurrentLevelResources = resourcesLeft;
-    Save();
+    ChangeRecord([resourcesLeft](SaveData& data) { data.CurrentLevelResources = resourcesLeft; });
 }
 
 void SaveDataManager::OnSpeedUpgraded()
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->SpeedUpgradeLevel = SaturatingAdd(_saveData->SpeedUpgradeLevel, 1);
-    Save();
+    ChangeRecord([](SaveData& data) { data.SpeedUpgradeLevel = SaturatingAdd(data.SpeedUpgradeLevel, 1); });
 }
 
 void SaveDataManager::OnCapacityUpgraded()
@@ -314,113 +333,63 @@ void SaveDataManager::OnCapacityUpgraded()
 
 void SaveDataManager::OnWagonBuy()
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->BoughtWagonCount = SaturatingAdd(_saveData->BoughtWagonCount, 1);
-    Save();
+    ChangeRecord([](SaveData& data) { data.BoughtWagonCount = SaturatingAdd(data.BoughtWagonCount, 1); });
 }
 
 void SaveDataManager::SetUnlockedWagonLevel(int level)
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->UnlockedWagonLevel = level;
-    Save();
+    ChangeRecord([level](SaveData& data) { data.UnlockedWagonLevel = level; });
 }
 
 void SaveDataManager::SetGoldStackSize(int currentStackCount)
 {
-    if (!_saveData || !_saveData->GoldStack)
-    {
-        return;
-    }
-    _saveData->GoldStack->SetSize(currentStackCount);
-    Save();
+    ChangeStack(&SaveData::GoldStack, [currentStackCount](BaseStack& stack) { stack.SetSize(currentStackCount); });
 }
 
 void SaveDataManager::SetGoldMaxStackSize(int maxSize)
 {
-    if (!_saveData || !_saveData->GoldStack)
-    {
-        return;
-    }
-    _saveData->GoldStack->SetMaxSize(maxSize);
-    Save();
+    ChangeStack(&SaveData::GoldStack, [maxSize](BaseStack& stack) { stack.SetMaxSize(maxSize); });
 }
 
 void SaveDataManager::SetResourcesStackSize(int currentStackCount)
 {
-    if (!_saveData || !_saveData->ResourcesStack)
-    {
-        return;
-    }
-    _saveData->ResourcesStack->SetSize(currentStackCount);
-    Save();
+    ChangeStack(&SaveData::ResourcesStack, [currentStackCount](BaseStack& stack) { stack.SetSize(currentStackCount); });
 }
 
 void SaveDataManager::SetResourcesMaxStackSize(int maxSize)
 {
-    if (!_saveData || !_saveData->ResourcesStack)
-    {
-        return;
-    }
-    _saveData->ResourcesStack->SetMaxSize(maxSize);
-    Save();
+    ChangeStack(&SaveData::ResourcesStack, [maxSize](BaseStack& stack) { stack.SetMaxSize(maxSize); });
 }
 
 void SaveDataManager::SaveUnitWagonsData(std::optional<std::vector<UnitWagonData>> wagonsData)
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->UnitWagons = std::move(wagonsData);
-    Save();
+    // A record without its wagon list is unusable at the next load: no list is stored as an empty one.
+    ChangeRecord([&wagonsData](SaveData& data) {
+        data.UnitWagons = wagonsData ? std::move(*wagonsData) : std::vector<UnitWagonData>{};
+    });
 }
 
 void SaveDataManager::SaveLevelState(std::shared_ptr<LevelGridData> levelData)
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->CurrentLevelData = std::move(levelData);
-    Save();
+    ChangeRecord([&levelData](SaveData& data) { data.CurrentLevelData = std::move(levelData); });
 }
 
 void SaveDataManager::SetTutorialStep(int currentStepIndex)
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->TutorialStep = currentStepIndex;
-    Save();
+    ChangeRecord([currentStepIndex](SaveData& data) { data.TutorialStep = currentStepIndex; });
 }
 
 void SaveDataManager::OnTutorialFinished()
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->IsTutorialFinished = true;
-    Save();
+    ChangeRecord([](SaveData& data) { data.IsTutorialFinished = true; });
 }
 
 void SaveDataManager::ResetTutorial()
 {
-    if (!_saveData)
-    {
-        return;
-    }
-    _saveData->IsTutorialFinished = false;
-    _saveData->TutorialStep = 0;
-    Save();
+    ChangeRecord([](SaveData& data) {
+        data.IsTutorialFinished = false;
+        data.TutorialStep = 0;
+    });
 }
 
 // level changes
@@ -443,13 +412,15 @@ void SaveDataManager::ProceedToNextLevel(int nextLevel, int gems, int tutorialSt
     {
         return;
     }
-    if (!GameConstants::LevelResourceMap.contains(nextLevel))
+    // Both tables must know the level; a lookup that cannot fail keeps a missing entry from throwing.
+    const auto resources = GameConstants::LevelResourceMap.find(nextLevel);
+    const auto capacity = GameConstants::ResourcesStackMaxSizeMap.find(nextLevel);
+    if (resources == GameConstants::LevelResourceMap.end() || capacity == GameConstants::ResourcesStackMaxSizeMap.end())
     {
         engine::Log::Error("ProceedToNextLevel skipped: " + std::to_string(nextLevel) + " is not a level of the game.");
         return;
     }
-    _saveData = SaveData::Create(GameConstants::InitialGold, nextLevel, GameConstants::LevelResourceMap.at(nextLevel),
-                                 GameConstants::ResourcesStackMaxSizeMap.at(nextLevel),
+    _saveData = SaveData::Create(GameConstants::InitialGold, nextLevel, resources->second, capacity->second,
                                  GameConstants::DefaultGoldStackSize, gems, tutorialStep);
     Save(true);
 }

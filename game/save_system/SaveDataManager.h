@@ -28,6 +28,8 @@ class SaveDataManager : public Singleton<SaveDataManager>
 
     // True once the first load of the run has made the store.
     [[nodiscard]] static bool IsInitialized() { return _shared->isInitialized; }
+    // Blocks until every write asked for so far is durable; pause and destruction do this themselves.
+    static void FinishWrites();
 
     // reading (each loads the record on first use)
     [[nodiscard]] int CurrentGold();
@@ -89,6 +91,10 @@ class SaveDataManager : public Singleton<SaveDataManager>
     // Holds the record read from the store, or a new game when it is unusable.
     void Adopt(std::optional<std::string> text, bool decryptFailed);
     void SetResourcesMaxStackSize(int maxSize);
+    // Applies a change to the held record and asks for an ordinary write; nothing while no record is held.
+    template <class Change> void ChangeRecord(Change&& change);
+    // The same for one of the record's stacks, which must exist.
+    template <class Change> void ChangeStack(std::shared_ptr<BaseStack> SaveData::*stack, Change&& change);
     void Save(bool force = false);
 
     struct Shared

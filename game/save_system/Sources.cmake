@@ -4,4 +4,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/SaveData.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveDataManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SaveDataSerializer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SaveWriter.cpp
 )

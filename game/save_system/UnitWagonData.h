@@ -9,6 +9,12 @@ struct UnitWagonData
     // Index in the train's wagon list: 0 is the resource wagon, 1 the gold wagon, unit wagons from 2.
     int Position = 0;
 
+    template <class V> void Fields(V& v)
+    {
+        v("Level", Level);
+        v("Position", Position);
+    }
+
     bool operator==(const UnitWagonData&) const = default;
 };
 } // namespace Velmora

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -248,3 +249,108 @@ TEST(Json, ReadsPlainValuesAndLists)
     EXPECT_EQ(engine::ReadJson<std::vector<Stack>>("[]")->size(), 0u);
 }
 } // namespace
+
+struct Measures
+{
+    float Single = 0.0f;
+    double Double = 0.0;
+    std::shared_ptr<Stack> Shared;
+    std::vector<std::shared_ptr<Stack>> Many;
+
+    template <class V> void Fields(V& v)
+    {
+        v("Single", Single);
+        v("Double", Double);
+        v("Shared", Shared);
+        v("Many", Many);
+    }
+};
+
+// A number beyond a float field's range once read as infinity, which was then written as null and did not read
+// back; infinities in memory are written as the largest finite value so that the text always reads back.
+TEST(Json, NumbersBeyondAFloatFieldNeverBecomeInfinity)
+{
+    {
+        LogCapture log;
+        EXPECT_FALSE(engine::ReadJson<Measures>(R"({"Single":1e55})").has_value());
+        EXPECT_EQ(log.Count("JSON read error: \"Single\" holds a fractional number where a number in range belongs."),
+                  1);
+    }
+    const engine::JsonReadRules saturating{JsonNaming::MemberNames, true};
+    struct Case
+    {
+        const char* text;
+        float single;
+    };
+    for (const Case c : {Case{R"({"Single":1e55})", std::numeric_limits<float>::max()},
+                         Case{R"({"Single":-1e55})", -std::numeric_limits<float>::max()},
+                         Case{R"({"Single":3.4028234663852886e38})", std::numeric_limits<float>::max()},
+                         Case{R"({"Single":null})", 0.0f}})
+    {
+        const auto read = engine::ReadJson<Measures>(c.text, saturating);
+        ASSERT_TRUE(read.has_value()) << c.text;
+        EXPECT_EQ(read->Single, c.single) << c.text;
+    }
+    const auto big = engine::ReadJson<Measures>(R"({"Double":1e300})");
+    ASSERT_TRUE(big.has_value());
+    EXPECT_EQ(big->Double, 1e300);
+
+    Measures infinite;
+    infinite.Single = -std::numeric_limits<float>::infinity();
+    infinite.Double = std::numeric_limits<double>::infinity();
+    const std::string text = engine::WriteJson(infinite);
+    EXPECT_EQ(text, engine::DumpJson(engine::ToJson(infinite)));
+    const auto back = engine::ReadJson<Measures>(text);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_EQ(back->Single, -std::numeric_limits<float>::max());
+    EXPECT_EQ(back->Double, std::numeric_limits<double>::max());
+}
+
+TEST(Json, SharedRecordsAreWrittenAndReadLikeOptionals)
+{
+    Measures measures;
+    measures.Many = {std::make_shared<Stack>(Stack{1, 2}), nullptr};
+    EXPECT_EQ(engine::WriteJson(measures), R"({"Single":0.0,"Double":0.0,"Many":[{"CurrentStackSize":1,)"
+                                           R"("MaxStackSize":2},null]})");
+    measures.Shared = std::make_shared<Stack>(Stack{3, 4});
+    const auto back = engine::ReadJson<Measures>(engine::WriteJson(measures));
+    ASSERT_TRUE(back.has_value());
+    ASSERT_NE(back->Shared, nullptr);
+    EXPECT_EQ(back->Shared->MaxStackSize, 4);
+    ASSERT_EQ(back->Many.size(), 2u);
+    EXPECT_EQ(back->Many[1], nullptr);
+}
+
+// The one-pass reader and the document reader give the same record, or the same refusal, under both rules.
+TEST(Json, BothReadingPathsAgree)
+{
+    const std::vector<std::string> texts = {
+        R"({"CurrentGold":3,"GoldStack":{"CurrentStackSize":1,"MaxStackSize":2},"IsTutorialFinished":true,)"
+        R"("Cells":[{"XCoordinate":1,"EntityType":"Rail"},{}],"Snapshot":null})",
+        R"({"CurrentGold":null,"IsTutorialFinished":null})",
+        R"({"CurrentGold":-2147483648,"GoldStack":{"MaxStackSize":2147483648}})",
+        R"({"CurrentGold":-9,"CurrentGold":4})",
+        R"({"currentgold":4})",
+        R"({"Ratio":0.5,"CurrentGold":1})",
+        R"({"Cells":[{"EntityType":"\u00e9"}]})",
+        R"({"Cells":[{"XCoordinate":5}]} x)",
+        R"( { "Cells" : [ ] , "IsTutorialFinished" : false } )",
+        "null",
+        "[]",
+    };
+    for (const bool saturate : {false, true})
+    {
+        for (const std::string& text : texts)
+        {
+            const auto quick = engine::ReadJsonRecord<Record>(text, {JsonNaming::MemberNames, saturate, true});
+            const auto document = engine::ReadJsonRecord<Record>(text, {JsonNaming::MemberNames, saturate, false});
+            EXPECT_EQ(quick.status, document.status) << text;
+            EXPECT_EQ(quick.error, document.error) << text;
+            EXPECT_EQ(quick.record.has_value(), document.record.has_value()) << text;
+            if (quick.record && document.record)
+            {
+                EXPECT_EQ(engine::WriteJson(*quick.record), engine::WriteJson(*document.record)) << text;
+            }
+        }
+    }
+}

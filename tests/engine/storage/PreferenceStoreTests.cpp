@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <signal.h>
 #include <spawn.h>
@@ -155,6 +157,123 @@ TEST(PreferenceStore, AFailedWriteIsKeptAndRetriedByFlush)
     store->Flush();
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(PreferenceStore::Open(dir.Path())->GetString("save"), "new");
+}
+
+// A store file with `rows` text values, closed, whose B-tree page of the named table or index is then overwritten
+// with garbage; the damaged file's bytes are returned.
+std::string DamagePage(const std::filesystem::path& directory, int rows, const std::string& treeName)
+{
+    {
+        auto store = PreferenceStore::Open(directory);
+        for (int i = 0; i < rows; ++i)
+        {
+            store->SetString("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+        }
+    }
+    const std::filesystem::path file = directory / PreferenceStore::FileName;
+    std::int64_t root = 0;
+    std::int64_t pageSize = 0;
+    {
+        engine::SqliteDatabase database;
+        EXPECT_TRUE(database.Open(file));
+        engine::SqliteStatement page = database.Prepare("SELECT rootpage FROM sqlite_master WHERE name = ?1");
+        EXPECT_TRUE(page.BindText(1, treeName));
+        EXPECT_EQ(page.Step(), engine::SqliteStatement::StepResult::Row);
+        root = page.Int(0);
+        engine::SqliteStatement size = database.Prepare("PRAGMA page_size");
+        EXPECT_EQ(size.Step(), engine::SqliteStatement::StepResult::Row);
+        pageSize = size.Int(0);
+    }
+    EXPECT_GT(root, 1);
+    {
+        std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+        stream.seekp((root - 1) * pageSize);
+        const std::string garbage(static_cast<std::size_t>(pageSize), '\x5A');
+        stream.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    std::ifstream stream(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+}
+
+// Opening fails after the statements were prepared: the connection must still close (no leak) and the error
+// line must give SQLite's reason, not the outcome of a later successful step.
+TEST(PreferenceStore, AStoreThatFailsToOpenSaysWhyAndClosesItsConnection)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> prepare;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"prefs table of another shape",
+         [](const std::filesystem::path& directory) {
+             engine::SqliteDatabase database;
+             ASSERT_TRUE(database.Open(directory / PreferenceStore::FileName));
+             ASSERT_TRUE(database.Execute("CREATE TABLE prefs(key TEXT PRIMARY KEY, other)"));
+         },
+         "table prefs has no column named kind"},
+        {"damaged table pages",
+         [](const std::filesystem::path& directory) { static_cast<void>(DamagePage(directory, 300, "prefs")); },
+         "database disk image is malformed"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        c.prepare(dir.Path());
+        LogCapture log;
+        auto store = PreferenceStore::Open(dir.Path());
+        EXPECT_FALSE(store->IsPersistent());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].text.find(std::string("(") + c.reason + ")"), std::string::npos)
+            << log.Lines()[0].text;
+        EXPECT_EQ(log.Lines()[0].text.find("not an error"), std::string::npos) << log.Lines()[0].text;
+    }
+}
+
+// A damaged index page leaves every row readable but makes every write fail: the store keeps the damaged file
+// aside, makes a fresh one from every value it holds and goes on writing, after one error line.
+TEST(PreferenceStore, ADamagedStoreIsKeptAsideAndMadeAfreshWhileWriting)
+{
+    TempDirectory dir;
+    const std::string damaged = DamagePage(dir.Path(), 300, "sqlite_autoindex_prefs_1");
+    const std::filesystem::path aside = dir.Path() / (std::string(PreferenceStore::FileName) + ".damaged");
+    {
+        LogCapture log;
+        auto store = PreferenceStore::Open(dir.Path());
+        ASSERT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_EQ(store->GetString("key7"), std::string(100, 'h'));
+
+        store->SetString("save", "new");
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Error);
+        EXPECT_NE(log.Lines()[0].text.find("is damaged"), std::string::npos) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(aside.string()), std::string::npos) << log.Lines()[0].text;
+        store->SetInt("later", 3);
+        store->DeleteKey("key8");
+        store->Flush();
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    auto store = PreferenceStore::Open(dir.Path());
+    ASSERT_TRUE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("save"), "new");
+    EXPECT_EQ(store->GetInt("later"), 3);
+    EXPECT_FALSE(store->HasKey("key8"));
+    for (int i = 0; i < 300; i += 37)
+    {
+        EXPECT_EQ(store->GetString("key" + std::to_string(i)), std::string(100, static_cast<char>('a' + i % 26)));
+    }
+    std::ifstream stream(aside, std::ios::binary);
+    const std::string kept((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(kept == damaged) << "the damaged file was not kept as it was";
+
+    engine::SqliteDatabase database;
+    ASSERT_TRUE(database.Open(dir.Path() / PreferenceStore::FileName));
+    engine::SqliteStatement check = database.Prepare("PRAGMA integrity_check");
+    ASSERT_EQ(check.Step(), engine::SqliteStatement::StepResult::Row);
+    EXPECT_EQ(check.Text(0), "ok");
 }
 
 // Runs the writer helper with its output on a pipe; Kill() ends it and returns what it printed.

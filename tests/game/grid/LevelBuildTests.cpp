@@ -135,3 +135,24 @@ TEST(LevelBuild, ASnapshotIsUsedOnlyForItsOwnLevel)
     }
 }
 } // namespace
+
+namespace
+{
+// A crafted 5 x 5 snapshot of a 12 x 12 level once built no rail and was stored again every run.
+TEST(LevelBuild, ASnapshotOfAnotherSizeThanItsLevelFileIsDropped)
+{
+    GridTestScene scene(2);
+    scene.LoadRingLevel(12, 2, 3);
+    SaveDataManager::Instance()->SaveLevelState(std::make_shared<LevelGridData>(MakeRingLevel(1, 5, 1)));
+    scene.World().Log().Clear();
+    scene.World()->LoadScene(1);
+    scene.World().Step(2);
+    EXPECT_EQ(scene.World().Log().Count("The saved snapshot of level 1 has 5 x 5 cells where the level file has "
+                                        "12 x 12: it is dropped and the level file used."),
+              1);
+    EXPECT_EQ(scene.Grid().gridWidth, 12);
+    EXPECT_EQ(SaveDataManager::Instance()->CurrentSceneResource(), 80);
+    EXPECT_TRUE(scene.Cell(2, 5)->IsHaveRail());
+    EXPECT_EQ(SaveDataManager::Instance()->CurrentLevelData()->Width, 12);
+}
+} // namespace

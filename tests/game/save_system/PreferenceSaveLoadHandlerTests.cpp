@@ -66,6 +66,8 @@ TEST_F(HandlerTest, SavesEncipheredLoadsAndDeletes)
     handler->Save("");
     EXPECT_FALSE(Store().HasKey("save"));
     handler->Save(R"({"a":"ü"})");
+    // Writes are enciphered and committed in the background.
+    handler->WaitForWrites();
     ASSERT_TRUE(Store().HasKey("save"));
     EXPECT_NE(Store().GetString("save"), R"({"a":"ü"})");
     EXPECT_EQ(DESCrypto::Decrypt(Store().GetString("save")), R"({"a":"ü"})");

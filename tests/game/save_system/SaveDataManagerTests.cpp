@@ -35,7 +35,8 @@ struct SaveDataManagerTest : ::testing::Test
         }
         return *world->CreateGameObject("SaveDataManager")->AddComponent<SaveDataManager>();
     }
-    // The stored record's text, deciphered; none when nothing is stored.
+    // The stored record's text, deciphered; none when nothing is stored. Writes still in the background writer
+    // are not waited for.
     std::optional<std::string> Stored()
     {
         if (!world->Preferences().HasKey("save"))
@@ -44,8 +45,10 @@ struct SaveDataManagerTest : ::testing::Test
         }
         return DESCrypto::Decrypt(world->Preferences().GetString("save"));
     }
+    // The stored record once every write asked for has been made durable.
     std::optional<SaveData> StoredRecord()
     {
+        SaveDataManager::FinishWrites();
         const auto text = Stored();
         return text ? SaveDataSerializer::ReadSave(*text).record : std::nullopt;
     }
@@ -257,7 +260,9 @@ std::string BreakPadding(const std::string& entry)
     return engine::Base64::Encode(bytes);
 }
 
-TEST_F(SaveDataManagerTest, UnusableEntriesGiveANewGameWithOneLine)
+// An unusable entry gives a new game, but is kept under a backup key first, with one line saying where; an entry
+// that does not decipher has the cipher's line before it.
+TEST_F(SaveDataManagerTest, UnusableEntriesAreKeptAsideAndGiveANewGame)
 {
     const std::string good = DESCrypto::Encrypt(SaveDataSerializer::WriteSave(Finished()));
     std::string foreign;
@@ -274,30 +279,113 @@ TEST_F(SaveDataManagerTest, UnusableEntriesGiveANewGameWithOneLine)
     noResources.ResourcesStack = nullptr;
     SaveData noWagons = Finished();
     noWagons.UnitWagons = std::nullopt;
-    const std::string entries[] = {
-        "corrupted!!",
-        good.substr(0, good.size() / 2),
-        BreakPadding(good),
-        foreign,
-        DESCrypto::Encrypt("{\"current_gold\":"),
-        DESCrypto::Encrypt("[1,2,3]"),
-        DESCrypto::Encrypt(SaveDataSerializer::WriteSave(level7)),
-        DESCrypto::Encrypt(SaveDataSerializer::WriteSave(noGoldStack)),
-        DESCrypto::Encrypt(SaveDataSerializer::WriteSave(noResources)),
-        DESCrypto::Encrypt(SaveDataSerializer::WriteSave(noWagons)),
+    struct Case
+    {
+        std::string entry;
+        bool deciphers;
     };
-    for (std::size_t i = 0; i < std::size(entries); ++i)
+    const Case cases[] = {
+        {"corrupted!!", false},
+        {good.substr(0, good.size() / 2), false},
+        {BreakPadding(good), false},
+        {foreign, false},
+        {DESCrypto::Encrypt("{\"current_gold\":"), true},
+        {DESCrypto::Encrypt("[1,2,3]"), true},
+        {DESCrypto::Encrypt(SaveDataSerializer::WriteSave(level7)), true},
+        {DESCrypto::Encrypt(SaveDataSerializer::WriteSave(noGoldStack)), true},
+        {DESCrypto::Encrypt(SaveDataSerializer::WriteSave(noResources)), true},
+        {DESCrypto::Encrypt(SaveDataSerializer::WriteSave(noWagons)), true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
     {
         world.Restart();
-        world->Preferences().SetString("save", entries[i]);
+        // The store outlives a restart: the previous case's backup goes, so that each case finds the key free.
+        world->Preferences().DeleteKey("save_backup");
+        world->Preferences().SetString("save", cases[i].entry);
         world.Log().Clear();
         SaveDataManager& manager = Manager();
         EXPECT_EQ(manager.CurrentLevel(), 2) << i;
         EXPECT_EQ(manager.CurrentGems(), 0) << i;
         EXPECT_NE(manager.GoldStack(), nullptr) << i;
         EXPECT_EQ(manager.UnitWagonCount(), 1) << i;
-        EXPECT_EQ(world.Log().Lines().size(), 1u) << i;
+        EXPECT_EQ(world->Preferences().GetString("save_backup"), cases[i].entry) << i;
+        ASSERT_EQ(world.Log().Lines().size(), cases[i].deciphers ? 1u : 2u) << i;
+        EXPECT_NE(world.Log().Lines().back().text.find("it is kept under the preference key 'save_backup'"),
+                  std::string::npos)
+            << world.Log().Lines().back().text;
+        // The new game is written over the entry; the kept one stays.
+        world->SetApplicationPaused(true);
+        EXPECT_EQ(Stored(), NewGameText) << i;
+        EXPECT_EQ(world->Preferences().GetString("save_backup"), cases[i].entry) << i;
     }
+}
+
+TEST_F(SaveDataManagerTest, AnEarlierBackupIsNeverWrittenOver)
+{
+    world->Preferences().SetString("save_backup", "an earlier one");
+    world->Preferences().SetString("save", "unusable");
+    EXPECT_EQ(Manager().CurrentLevel(), 2);
+    EXPECT_EQ(world->Preferences().GetString("save_backup"), "an earlier one");
+    EXPECT_EQ(world->Preferences().GetString("save_backup_2"), "unusable");
+    EXPECT_EQ(world.Log().Count("The saved game cannot be deciphered: it is kept under the preference key "
+                                "'save_backup_2' and a new game is started."),
+              1);
+}
+
+// One trailing newline once made a good entry invalid Base64, and the new game then replaced the save.
+TEST_F(SaveDataManagerTest, WhitespaceAroundTheStoredEntryIsIgnored)
+{
+    SaveData stored = Finished();
+    stored.CurrentGold = 4321;
+    const std::string entry = DESCrypto::Encrypt(SaveDataSerializer::WriteSave(stored));
+    for (const std::string& padded : {entry + "\n", "  " + entry + "\r\n", "\t" + entry, "\n\f\v " + entry + " "})
+    {
+        world.Restart();
+        world->Preferences().SetString("save", padded);
+        world.Log().Clear();
+        EXPECT_EQ(Manager().CurrentGold(), 4321);
+        EXPECT_TRUE(world.Log().Lines().empty());
+        EXPECT_FALSE(world->Preferences().HasKey("save_backup"));
+    }
+}
+
+// No wagon list once wrote a record without "unit_wagons", which the next launch threw away as unusable.
+TEST_F(SaveDataManagerTest, NoWagonListIsStoredAsAnEmptyOne)
+{
+    Store(SaveDataSerializer::WriteSave(Finished()));
+    SaveDataManager& manager = Manager();
+    EXPECT_EQ(manager.CurrentGems(), 2);
+    manager.AddGold(55);
+    manager.SaveUnitWagonsData(std::nullopt);
+    EXPECT_EQ(manager.UnitWagonCount(), 0);
+    ASSERT_TRUE(manager.GetUnitWagonsData().has_value());
+    world->SetApplicationPaused(true);
+    EXPECT_NE(Stored()->find(R"("unit_wagons":[])"), std::string::npos);
+
+    world.Restart();
+    SaveDataManager& again = Manager();
+    EXPECT_EQ(again.CurrentGold(), 155);
+    EXPECT_EQ(again.CurrentGems(), 2);
+    EXPECT_EQ(again.UnitWagonCount(), 0);
+    EXPECT_TRUE(world.Log().Lines().empty());
+}
+
+TEST_F(SaveDataManagerTest, ProceedToNextLevelRefusesALevelTheGameDoesNotHave)
+{
+    SaveDataManager& manager = Manager();
+    (void)manager.CurrentLevel();
+    manager.AddGold(7);
+    for (const int level : {0, 4, 7, -1})
+    {
+        world.Log().Clear();
+        manager.ProceedToNextLevel(level, 9, 9);
+        EXPECT_EQ(
+            world.Log().Count("ProceedToNextLevel skipped: " + std::to_string(level) + " is not a level of the game."),
+            1);
+        EXPECT_EQ(manager.CurrentLevel(), 2);
+        EXPECT_EQ(manager.CurrentGold(), 107);
+    }
+    EXPECT_EQ(StoredRecord(), std::nullopt);
 }
 
 TEST_F(SaveDataManagerTest, SnapshotOutsideTheSizeRangeIsDropped)

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -237,6 +240,12 @@ TEST(SaveDataSerializer, LevelTextsReadAlikeOnBothPaths)
         const auto level = SaveDataSerializer::ReadLevel(c.text, engine::JsonNaming::SnakeCase);
         EXPECT_EQ(level.status, c.status) << c.text;
 
+        engine::JsonReadRules documentOnly = SaveDataSerializer::Rules(engine::JsonNaming::SnakeCase);
+        documentOnly.onePass = false;
+        const auto document = engine::ReadJsonRecord<LevelGridData>(c.text, documentOnly);
+        EXPECT_EQ(document.status, level.status) << c.text;
+        EXPECT_EQ(document.record, level.record) << c.text;
+
         const auto save = SaveDataSerializer::ReadSave(R"({"current_level_data":)" + c.text + "}");
         if (save.status != Status::Record)
         {
@@ -251,6 +260,30 @@ TEST(SaveDataSerializer, LevelTextsReadAlikeOnBothPaths)
             ASSERT_EQ(level.status, Status::Record) << c.text;
             EXPECT_EQ(*level.record, *save.record->CurrentLevelData) << c.text;
         }
+    }
+}
+
+// The shipped level files read the same on both paths and are written back byte for byte.
+TEST(SaveDataSerializer, ShippedLevelFilesReadAndWriteBackUnchanged)
+{
+    for (const int level : {1, 2, 3})
+    {
+        const auto path = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "LevelData" /
+                          ("Level_" + std::to_string(level) + ".json");
+        std::ifstream stream(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << path;
+        const auto read = SaveDataSerializer::ReadLevel(text, engine::JsonNaming::MemberNames);
+        ASSERT_EQ(read.status, Status::Record) << path;
+        EXPECT_EQ(read.record->LevelId, level);
+        engine::JsonReadRules documentOnly = SaveDataSerializer::Rules(engine::JsonNaming::MemberNames);
+        documentOnly.onePass = false;
+        EXPECT_EQ(engine::ReadJsonRecord<LevelGridData>(text, documentOnly).record, read.record) << path;
+        while (!text.empty() && text.back() == '\n')
+        {
+            text.pop_back();
+        }
+        EXPECT_EQ(SaveDataSerializer::WriteLevel(*read.record, engine::JsonNaming::MemberNames), text) << path;
     }
 }
 
