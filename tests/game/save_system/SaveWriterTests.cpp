@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/world/World.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SqliteDatabase.h"
 #include "game/save_system/SaveDataManager.h"
