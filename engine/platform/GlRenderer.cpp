@@ -1,6 +1,7 @@
 #include "engine/platform/GlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/GlStreamBuffer.h"
 
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/gl.h>
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,6 +177,32 @@ struct InstanceData
     float color[4];
 };
 
+// Frames the CPU may run ahead of the GPU; EndFrame waits for the one before that to finish.
+constexpr std::size_t FramesInFlight = 2;
+
+// Points the instance attributes (locations 2-6) of the bound vertex array at instances starting at `offset`.
+void PointInstanceAttributes(std::size_t offset)
+{
+    for (GLuint column = 0; column < 4; ++column)
+    {
+        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(offset + column * 4 * sizeof(float)));
+    }
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<const void*>(offset + offsetof(InstanceData, color)));
+}
+
+// Points the interface attributes of the bound vertex array at vertices starting at `offset`.
+void PointInterfaceAttributes(std::size_t offset)
+{
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(offset + offsetof(ImDrawVert, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(offset + offsetof(ImDrawVert, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<const void*>(offset + offsetof(ImDrawVert, col)));
+}
+
 struct GpuMesh
 {
     GLuint vertexArray = 0;
@@ -189,15 +218,17 @@ struct GlRenderer::State
     GLuint particleProgram = 0;
     GLuint interfaceProgram = 0;
     std::array<GpuMesh, MeshKindCount> meshes{};
-    GLuint instanceBuffer = 0;
     GLuint particleArray = 0;
     GLuint particleCorners = 0;
-    GLuint particleBuffer = 0;
     GLuint interfaceArray = 0;
-    GLuint interfaceVertices = 0;
-    GLuint interfaceIndices = 0;
     GLuint fontTexture = 0;
-    std::vector<InstanceData> scratch;
+    // per-frame streams
+    std::unique_ptr<GlStreamBuffer> instances = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
+    std::unique_ptr<GlStreamBuffer> particles = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
+    std::unique_ptr<GlStreamBuffer> interfaceVertices = std::make_unique<GlStreamBuffer>(GL_ARRAY_BUFFER);
+    std::unique_ptr<GlStreamBuffer> interfaceIndices = std::make_unique<GlStreamBuffer>(GL_ELEMENT_ARRAY_BUFFER);
+    // One fence per frame still running on the GPU, oldest first.
+    std::deque<GLsync> frames;
     std::vector<float> particleScratch;
 
     ~State()
@@ -208,8 +239,11 @@ struct GlRenderer::State
             glDeleteBuffers(1, &mesh.vertices);
             glDeleteBuffers(1, &mesh.indices);
         }
-        const GLuint buffers[] = {instanceBuffer, particleCorners, particleBuffer, interfaceVertices, interfaceIndices};
-        glDeleteBuffers(5, buffers);
+        for (GLsync fence : frames)
+        {
+            glDeleteSync(fence);
+        }
+        glDeleteBuffers(1, &particleCorners);
         const GLuint arrays[] = {particleArray, interfaceArray};
         glDeleteVertexArrays(2, arrays);
         glDeleteTextures(1, &fontTexture);
@@ -230,7 +264,6 @@ std::unique_ptr<GlRenderer> GlRenderer::Create()
         return nullptr;
     }
 
-    glGenBuffers(1, &state->instanceBuffer);
     for (int kind = 0; kind < MeshKindCount; ++kind)
     {
         const MeshData geometry = PrimitiveMesh::Build(static_cast<MeshKind>(kind));
@@ -253,18 +286,13 @@ std::unique_ptr<GlRenderer> GlRenderer::Create()
                      geometry.indices.data(), GL_STATIC_DRAW);
         mesh.indexCount = static_cast<GLsizei>(geometry.indices.size());
 
-        glBindBuffer(GL_ARRAY_BUFFER, state->instanceBuffer);
-        for (GLuint column = 0; column < 4; ++column)
+        glBindBuffer(GL_ARRAY_BUFFER, state->instances->Id());
+        for (GLuint location = 2; location <= 6; ++location)
         {
-            glEnableVertexAttribArray(2 + column);
-            glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                                  reinterpret_cast<const void*>(column * 4 * sizeof(float)));
-            glVertexAttribDivisor(2 + column, 1);
+            glEnableVertexAttribArray(location);
+            glVertexAttribDivisor(location, 1);
         }
-        glEnableVertexAttribArray(6);
-        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                              reinterpret_cast<const void*>(offsetof(InstanceData, color)));
-        glVertexAttribDivisor(6, 1);
+        PointInstanceAttributes(0);
     }
 
     glGenVertexArrays(1, &state->particleArray);
@@ -275,31 +303,21 @@ std::unique_ptr<GlRenderer> GlRenderer::Create()
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glGenBuffers(1, &state->particleBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, state->particleBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, state->particles->Id());
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
     glVertexAttribDivisor(1, 1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
     glVertexAttribDivisor(2, 1);
 
     glGenVertexArrays(1, &state->interfaceArray);
     glBindVertexArray(state->interfaceArray);
-    glGenBuffers(1, &state->interfaceVertices);
-    glGenBuffers(1, &state->interfaceIndices);
-    glBindBuffer(GL_ARRAY_BUFFER, state->interfaceVertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->interfaceIndices);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
-                          reinterpret_cast<const void*>(offsetof(ImDrawVert, pos)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
-                          reinterpret_cast<const void*>(offsetof(ImDrawVert, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
-                          reinterpret_cast<const void*>(offsetof(ImDrawVert, col)));
+    glBindBuffer(GL_ARRAY_BUFFER, state->interfaceVertices->Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, state->interfaceIndices->Id());
+    for (GLuint location = 0; location <= 2; ++location)
+    {
+        glEnableVertexAttribArray(location);
+    }
+    PointInterfaceAttributes(0);
     glBindVertexArray(0);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
 }
@@ -344,21 +362,27 @@ void GlRenderer::DrawScene(const RenderFrame& frame, int width, int height)
         {
             return;
         }
-        s.scratch.resize(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i)
-        {
-            InstanceData& out = s.scratch[i];
-            std::copy(std::begin(list[i].model.m), std::end(list[i].model.m), out.model);
-            out.color[0] = list[i].color.r;
-            out.color[1] = list[i].color.g;
-            out.color[2] = list[i].color.b;
-            out.color[3] = list[i].color.a;
-        }
         const GpuMesh& mesh = s.meshes[shape];
         glBindVertexArray(mesh.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.scratch.size() * sizeof(InstanceData)),
-                     s.scratch.data(), GL_STREAM_DRAW);
+        auto* out = static_cast<InstanceData*>(s.instances->Map(list.size() * sizeof(InstanceData), 16));
+        if (out == nullptr)
+        {
+            return;
+        }
+        for (const MeshInstance& instance : list)
+        {
+            std::copy(std::begin(instance.model.m), std::end(instance.model.m), out->model);
+            out->color[0] = instance.color.r;
+            out->color[1] = instance.color.g;
+            out->color[2] = instance.color.b;
+            out->color[3] = instance.color.a;
+            ++out;
+        }
+        if (!s.instances->Unmap())
+        {
+            return;
+        }
+        PointInstanceAttributes(s.instances->Offset());
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(list.size()));
         ++_drawCalls;
@@ -402,11 +426,15 @@ void GlRenderer::DrawScene(const RenderFrame& frame, int width, int height)
                         {p.position.x, p.position.y, p.position.z, p.size, p.color.r, p.color.g, p.color.b, p.color.a});
         }
         glBindVertexArray(s.particleArray);
-        glBindBuffer(GL_ARRAY_BUFFER, s.particleBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-                     GL_STREAM_DRAW);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(frame.particles.size()));
-        ++_drawCalls;
+        const std::ptrdiff_t offset = s.particles->Write(data.data(), data.size() * sizeof(float), 16);
+        if (offset >= 0)
+        {
+            glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<const void*>(offset));
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                                  reinterpret_cast<const void*>(offset + 4 * sizeof(float)));
+            glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(frame.particles.size()));
+            ++_drawCalls;
+        }
         glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
@@ -462,12 +490,20 @@ void GlRenderer::DrawInterface(const ImDrawData& data)
     for (int n = 0; n < data.CmdListsCount; ++n)
     {
         const ImDrawList* list = data.CmdLists[n];
-        glBindBuffer(GL_ARRAY_BUFFER, s.interfaceVertices);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size * sizeof(ImDrawVert)),
-                     list->VtxBuffer.Data, GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.interfaceIndices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size * sizeof(ImDrawIdx)),
-                     list->IdxBuffer.Data, GL_STREAM_DRAW);
+        if (list->VtxBuffer.Size == 0 || list->IdxBuffer.Size == 0)
+        {
+            continue;
+        }
+        const std::ptrdiff_t vertices = s.interfaceVertices->Write(
+            list->VtxBuffer.Data, static_cast<std::size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert), 16);
+        const std::ptrdiff_t indices = s.interfaceIndices->Write(
+            list->IdxBuffer.Data, static_cast<std::size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx), 16);
+        if (vertices < 0 || indices < 0)
+        {
+            continue;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, s.interfaceVertices->Id());
+        PointInterfaceAttributes(static_cast<std::size_t>(vertices));
         for (const ImDrawCmd& command : list->CmdBuffer)
         {
             if (command.UserCallback != nullptr)
@@ -487,11 +523,31 @@ void GlRenderer::DrawInterface(const ImDrawData& data)
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(command.GetTexID())));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
                            sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(command.IdxOffset * sizeof(ImDrawIdx)));
+                           reinterpret_cast<const void*>(static_cast<std::size_t>(indices) +
+                                                         command.IdxOffset * sizeof(ImDrawIdx)));
         }
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
+}
+
+void GlRenderer::EndFrame()
+{
+    State& s = *_state;
+    for (GlStreamBuffer* stream :
+         {s.instances.get(), s.particles.get(), s.interfaceVertices.get(), s.interfaceIndices.get()})
+    {
+        stream->BeginFrame();
+    }
+    s.frames.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    while (s.frames.size() > FramesInFlight)
+    {
+        constexpr GLuint64 OneSecondNs = 1'000'000'000;
+        glClientWaitSync(s.frames.front(), GL_SYNC_FLUSH_COMMANDS_BIT, OneSecondNs);
+        glDeleteSync(s.frames.front());
+        s.frames.pop_front();
+    }
 }
 
 Picture GlRenderer::ReadPixels(int width, int height) const

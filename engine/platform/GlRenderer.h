@@ -28,6 +28,10 @@ class GlRenderer
     void DrawInterface(const ImDrawData& data);
     // Uploads the interface's font atlas (RGBA) and returns the id the draw lists refer to.
     [[nodiscard]] std::uintptr_t SetFontTexture(const unsigned char* rgba, int width, int height);
+    // Ends the frame for the driver: the per-frame streams start over on fresh storage, the frame's commands are
+    // submitted, and the CPU waits while the GPU is more than two frames behind, so retired storage is freed and
+    // the time a frame costs shows in the loop. Call once a frame, before the swap.
+    void EndFrame();
     // Reads back the current frame (before the swap), rows top to bottom.
     [[nodiscard]] Picture ReadPixels(int width, int height) const;
     // Draw calls issued by the last DrawScene.
