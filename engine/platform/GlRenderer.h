@@ -1,7 +1,8 @@
 #pragma once
-// The OpenGL 3.3 core renderer: instanced primitive meshes with a directional light and soft ambient,
-// highlight outlines, billboard particles, and the interface's draw lists on top. Needs a current context
-// (see Window); owns its GL objects.
+// The OpenGL 3.3 core renderer: instanced primitive meshes under a directional light with soft shadows, a
+// sky/ground ambient darkened towards each mesh's foot, and a gentle per-object tint; highlight outlines, billboard
+// particles, all multisampled (4x where the context allows), and the interface's draw lists on top. Needs a
+// current context (see Window); owns its GL objects.
 
 #include "engine/platform/PngFile.h"
 #include "engine/platform/RenderFrame.h"
@@ -34,13 +35,20 @@ class GlRenderer
     void EndFrame();
     // Reads back the current frame (before the swap), rows top to bottom.
     [[nodiscard]] Picture ReadPixels(int width, int height) const;
-    // Draw calls issued by the last DrawScene.
+    // Draw calls of the last DrawScene's picture, and of its shadow map (none while the casters stand still).
     [[nodiscard]] int LastDrawCalls() const { return _drawCalls; }
+    [[nodiscard]] int LastShadowDrawCalls() const { return _shadowDrawCalls; }
 
   private:
     struct State;
+    // the scene's passes
+    void UploadInstances(const RenderFrame& frame);
+    void DrawShadowMap(const RenderFrame& frame, const Matrix4x4& lightViewProjection);
+    void DrawParticles(const RenderFrame& frame, const Matrix4x4& viewProjection);
+
     explicit GlRenderer(std::unique_ptr<State> state);
     std::unique_ptr<State> _state;
     int _drawCalls = 0;
+    int _shadowDrawCalls = 0;
 };
 } // namespace engine
