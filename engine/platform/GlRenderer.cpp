@@ -350,8 +350,8 @@ void GlRenderer::DrawScene(const RenderFrame& frame, int width, int height)
     // A frame without meshes (the loading screen) needs neither shadows nor smoothing: it is only cleared.
     const bool meshes = frame.MeshInstanceCount() > 0;
     UploadInstances(frame);
-    const Matrix4x4 lightViewProjection = LightViewProjection(frame);
     const bool shadows = s.shadowMap && meshes;
+    const Matrix4x4 lightViewProjection = shadows ? LightViewProjection(frame) : Matrix4x4::Identity();
     if (shadows)
     {
         const std::uint64_t casters = CasterFingerprint(frame);
@@ -400,7 +400,7 @@ void GlRenderer::DrawScene(const RenderFrame& frame, int width, int height)
     {
         const float texel = 1.0f / static_cast<float>(s.shadowMap->Size());
         glUniform2f(glGetUniformLocation(program, "uShadowTexel"), texel, texel);
-        // About two texels of the light's box, in world units.
+        // Faces are looked up two texels of the light's box (its side in world units) off their surface.
         const float box =
             2.0f / Vector3{lightViewProjection.At(0, 0), lightViewProjection.At(0, 1), lightViewProjection.At(0, 2)}
                        .Magnitude();
