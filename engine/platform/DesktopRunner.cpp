@@ -264,8 +264,9 @@ bool DesktopRunner::OpenDesktop(const RunOptions& options)
             desk.loadedAtFrame = desk.frames;
         }
     });
+    // A minimised window shows nothing, so it draws nothing.
     _world.AddFrameEndHook([this] {
-        if (_desktop && _desktop->rendering)
+        if (_desktop && _desktop->rendering && !_desktop->minimized)
         {
             DrawFrame();
         }
