@@ -10,15 +10,15 @@ const char* CommandLine::HelpText()
 {
     return "Usage: velmora-rails [options]\n"
            "\n"
-           "Without options the game opens its window. Without a display it renders the first seconds\n"
-           "offscreen, writes a screenshot and prints its path.\n"
+           "Without options the game opens its window. Without a display it renders offscreen until the\n"
+           "level has shown for two seconds, writes a screenshot and prints its path.\n"
            "\n"
            "Options:\n"
            "  --headless          run the game loop with no window, renderer or sound\n"
            "  --frames N          stop after N frames (headless default: 600)\n"
            "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE as PNG\n"
            "  --data-dir DIR      keep the preference store in DIR\n"
-           "  --demo              show the renderer's demo scene instead of the game\n"
+           "  --prototype         open the rail-grid prototype instead (Space starts and stops its train)\n"
            "  --help              show this help\n";
 }
 
@@ -35,9 +35,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
         {
             result.showHelp = true;
         }
-        else if (argument == "--demo")
+        else if (argument == "--prototype")
         {
-            result.demo = true;
+            result.prototype = true;
         }
         else if (argument == "--headless")
         {

@@ -15,8 +15,8 @@ struct CommandLine
     engine::RunOptions run;
     std::filesystem::path dataDirectory;
     bool showHelp = false;
-    // Runs the demo scene (every renderer facility at once) instead of the game.
-    bool demo = false;
+    // Opens the rail-grid prototype's scene instead of the game.
+    bool prototype = false;
     // Set when the arguments could not be read; the text says why.
     std::string error;
 

@@ -1,5 +1,5 @@
 list(APPEND APP_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DemoScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrototypeDriveKey.cpp
 )

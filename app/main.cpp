@@ -1,13 +1,16 @@
 // Entry point of the game: reads the command line, makes the world, registers the scenes, gives the world its
-// sound output and runs the desktop loop from scene 0. No game rules here.
+// sound output and runs the desktop loop from scene 0 (or from the rail-grid prototype). No game rules here.
 
 #include "app/CommandLine.h"
-#include "app/DemoScene.h"
+#include "app/PrototypeDriveKey.h"
+#include "content/LaunchScene.h"
+#include "content/PrototypeScene.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Notification.h"
+#include "engine/world/World.h"
 #include "engine/platform/DesktopRunner.h"
 #include "engine/platform/MixerAudioBackend.h"
-#include "engine/world/World.h"
 #include "services/ServiceClients.h"
 
 #include <cstdio>
@@ -49,17 +52,27 @@ int main(int argc, char** argv)
     settings.dataDirectory = commandLine.dataDirectory;
     engine::World world(settings);
     services::ServiceClients::InstallLocal(world);
-    if (commandLine.demo)
+    content::RegisterScenes(world);
+    engine::RunOptions run = commandLine.run;
+    engine::Subscription prototypeLoads;
+    if (commandLine.prototype)
     {
-        app::RegisterDemoScene(world);
+        world.LoadScene(content::PrototypeScene::BuildIndex);
+        prototypeLoads = world.SceneLoaded.Join([&world](int buildIndex) {
+            if (buildIndex == content::PrototypeScene::BuildIndex)
+            {
+                app::PrototypeDriveKey::Attach(world);
+            }
+        });
+        run.fallbackScenes = 1;
     }
     else
     {
-        content::RegisterScenes(world);
+        world.LoadScene(content::LaunchScene::BuildIndex);
+        // Without a display the screenshot waits for the level: the launch scene, then the level scene.
+        run.fallbackScenes = 2;
     }
-    world.LoadScene(0);
 
-    engine::RunOptions run = commandLine.run;
     run.audioOpened = [&world](engine::MixerAudio& output) {
         world.SetAudioBackend(std::make_unique<engine::MixerAudioBackend>(output));
     };
@@ -76,6 +89,11 @@ int main(int argc, char** argv)
         std::snprintf(figure, sizeof(figure), "Mean frame time %.3f ms over %d frames.", report.meanFrameUs / 1000.0,
                       report.framesRun);
         engine::Log::Info(figure);
+    }
+    if (report.fellBackToOffscreen && !report.screenshotWritten.empty())
+    {
+        engine::Log::Info("To see more, run on a display, or render longer offscreen: --frames 1200 --screenshot "
+                          "FILE (tools/play passes its arguments on to the game).");
     }
     return exitCode;
 }

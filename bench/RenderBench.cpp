@@ -1,22 +1,35 @@
-// Frame time of the demo scene (about 4,000 instanced cubes, 200 interface elements) drawn offscreen through
-// the GL renderer, against the same loop headless. The scene's build is left out: each figure is the
-// difference between a long and a short run, per extra frame.
+// Frame time of level 1 (43 x 43 cells, about 1,700 blocks) drawn offscreen through the GL renderer, against
+// the same loop headless. Start-up and the level's build are left out: each figure is the difference between a
+// long and a short run, per extra frame.
 
-#include "app/DemoScene.h"
-#include "engine/platform/DesktopRunner.h"
+#include "content/LaunchScene.h"
+#include "content/Scenes.h"
+#include "engine/core/Log.h"
 #include "engine/world/World.h"
+#include "engine/platform/DesktopRunner.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string_view>
 
 namespace
 {
 // Total loop time of a run of the given length, in microseconds.
-double RunDemo(engine::RunMode mode, int frames)
+double RunLevel(engine::RunMode mode, int frames)
 {
     engine::WorldSettings settings;
+    settings.assetsRoot = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
     engine::World world(settings);
-    app::RegisterDemoScene(world);
-    world.LoadScene(0);
+    content::RegisterScenes(world);
+    world.LoadScene(content::LaunchScene::BuildIndex);
+    bool levelRequested = false;
+    world.AddFrameEndHook([&world, &levelRequested] {
+        if (!levelRequested)
+        {
+            world.LoadScene(1);
+            levelRequested = true;
+        }
+    });
     engine::DesktopRunner runner(world);
     engine::RunOptions options;
     options.mode = mode;
@@ -28,24 +41,26 @@ double RunDemo(engine::RunMode mode, int frames)
     return runner.Report().meanFrameUs * runner.Report().framesRun;
 }
 
-void DemoFrame(benchmark::State& state, engine::RunMode mode)
+void LevelFrame(benchmark::State& state, engine::RunMode mode)
 {
-    constexpr int Short = 30;
-    constexpr int Long = 150;
+    constexpr int Short = 60;
+    constexpr int Long = 300;
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     double frameUs = 0.0;
     for (auto _ : state)
     {
-        frameUs = (RunDemo(mode, Long) - RunDemo(mode, Short)) / (Long - Short);
+        frameUs = (RunLevel(mode, Long) - RunLevel(mode, Short)) / (Long - Short);
         state.SetIterationTime(frameUs * 1e-6);
     }
+    engine::Log::SetSink(nullptr);
     state.counters["frame_ms"] = frameUs / 1000.0;
 }
 
-BENCHMARK_CAPTURE(DemoFrame, Offscreen, engine::RunMode::Offscreen)
+BENCHMARK_CAPTURE(LevelFrame, Offscreen, engine::RunMode::Offscreen)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DemoFrame, Headless, engine::RunMode::Headless)
+BENCHMARK_CAPTURE(LevelFrame, Headless, engine::RunMode::Headless)
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);

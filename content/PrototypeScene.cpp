@@ -14,6 +14,8 @@
 #include "game/prototype/Train.h"
 #include "services/LocalSquareGrid.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace content
@@ -23,7 +25,41 @@ namespace
 using engine::Color;
 using engine::MaterialPtr;
 using engine::MeshKind;
+using engine::Quaternion;
 using engine::Vector3;
+
+// The camera looks down on the grid from its south side and stands just far enough back that the whole grid,
+// with the train on it, fills most of a portrait screen.
+constexpr float CameraPitch = 60.0f;
+constexpr float CameraFieldOfView = 40.0f;
+constexpr float PortraitAspect = 9.0f / 16.0f;
+// Share of the screen's width and height that the grid may fill.
+constexpr float FrameFill = 0.92f;
+// Height of the tallest thing on the grid (the train).
+constexpr float SceneHeight = 0.5f;
+
+// Camera position looking with `rotation` at `centre` from which every corner of the box centre +- halfSize
+// lies inside the view (vertical field of view fieldOfView degrees, width / height = aspect).
+Vector3 FramingPosition(Quaternion rotation, Vector3 centre, Vector3 halfSize, float fieldOfView, float aspect)
+{
+    const Vector3 right = rotation * Vector3::Right();
+    const Vector3 up = rotation * Vector3::Up();
+    const Vector3 forward = rotation * Vector3::Forward();
+    const float tanY = std::tan(fieldOfView * 0.5f * 3.14159265f / 180.0f) * FrameFill;
+    const float tanX = tanY * aspect;
+    float distance = 0.0f;
+    for (int corner = 0; corner < 8; ++corner)
+    {
+        const Vector3 offset{(corner & 1) != 0 ? halfSize.x : -halfSize.x, (corner & 2) != 0 ? halfSize.y : -halfSize.y,
+                             (corner & 4) != 0 ? halfSize.z : -halfSize.z};
+        // In view space the corner lies at depth Dot(offset, forward) + distance; it fits while its sideways and
+        // upward offsets stay within that depth times the half-view tangents.
+        const float depth = Vector3::Dot(offset, forward);
+        distance = std::max(distance, std::abs(Vector3::Dot(offset, right)) / tanX - depth);
+        distance = std::max(distance, std::abs(Vector3::Dot(offset, up)) / tanY - depth);
+    }
+    return centre - forward * distance;
+}
 } // namespace
 
 bool PrototypeScene::IsRail(int x, int y)
@@ -79,9 +115,13 @@ void PrototypeScene::Build(engine::World& world)
 
     engine::GameObject* cameraObject = world.CreateGameObject("Main Camera");
     cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform().SetPositionAndRotation({0.0f, 9.0f, -8.0f}, engine::Quaternion::Euler(50.0f, 0, 0));
+    const Quaternion view = Quaternion::Euler(CameraPitch, 0.0f, 0.0f);
+    const Vector3 halfGrid{Width * NodeRadius, SceneHeight * 0.5f, Depth * NodeRadius};
+    const Vector3 gridCentre = gridObject->GetTransform().Position() + Vector3{0.0f, SceneHeight * 0.5f, 0.0f};
+    cameraObject->GetTransform().SetPositionAndRotation(
+        FramingPosition(view, gridCentre, halfGrid, CameraFieldOfView, PortraitAspect), view);
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->fieldOfView = 50.0f;
+    camera->fieldOfView = CameraFieldOfView;
     camera->backgroundColor = Color::FromRgb(0x8FD3F4);
 }
 } // namespace content

@@ -3,7 +3,11 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Notification.h"
+#include "engine/world/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/InterfaceDrawer.h"
 #include "engine/platform/InterfacePainter.h"
@@ -12,15 +16,14 @@
 #include "engine/platform/SdlInputFeeder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
-#include "engine/world/World.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
+#include <string>
 #include <thread>
 
 namespace engine
@@ -29,9 +32,9 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-std::int64_t MicrosecondsBetween(Clock::time_point from, Clock::time_point to)
+std::int64_t MicrosecondsSince(Clock::time_point epoch)
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(to - from).count();
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - epoch).count();
 }
 
 // World-space canvases (bars and labels above objects) turn to face the main camera, so they read the same from
@@ -83,6 +86,22 @@ struct DesktopRunner::Desktop
     bool rendering = false;
     bool captureNextFrame = false;
     Picture captured;
+
+    // the loop
+    bool offscreen = false;
+    bool focused = true;
+    bool minimized = false;
+    int frames = 0;
+    int scenesLoaded = 0;
+    // The frame at which the fallback run's scenes had all loaded (negative until then).
+    int loadedAtFrame = -1;
+    Subscription sceneLoads;
+    Clock::time_point epoch = Clock::now();
+    // The offscreen clock: every frame lasts SimulatedFrameUs.
+    std::int64_t simulatedUs = 0;
+    std::int64_t workUs = 0;
+    FramePacer pacer;
+    bool vsync = false;
 
     ~Desktop()
     {
@@ -136,7 +155,7 @@ int DesktopRunner::RunHeadless(const RunOptions& options)
         _world.Frame(SimulatedFrameUs);
     }
     _report.framesRun = frames;
-    _report.meanFrameUs = frames > 0 ? static_cast<double>(MicrosecondsBetween(start, Clock::now())) / frames : 0.0;
+    _report.meanFrameUs = frames > 0 ? static_cast<double>(MicrosecondsSince(start)) / frames : 0.0;
     Leave();
     return 0;
 }
@@ -144,6 +163,35 @@ int DesktopRunner::RunHeadless(const RunOptions& options)
 int DesktopRunner::RunWithWindow(RunOptions options)
 {
     _desktop = std::make_unique<Desktop>();
+    if (!StartVideo(options) || !OpenDesktop(options))
+    {
+        CloseDesktop();
+        return 1;
+    }
+    Desktop& d = *_desktop;
+    while (LastFrame(options) < 0 || d.frames < LastFrame(options))
+    {
+        const std::int64_t frameStartUs = MicrosecondsSince(d.epoch);
+        if (!PollEvents())
+        {
+            break;
+        }
+        RunFrame(options);
+        d.workUs += MicrosecondsSince(d.epoch) - frameStartUs;
+        if (!d.offscreen)
+        {
+            WaitForNextFrame(frameStartUs);
+        }
+    }
+    _report.framesRun = d.frames;
+    _report.meanFrameUs = d.frames > 0 ? static_cast<double>(d.workUs) / d.frames : 0.0;
+    const int exitCode = WriteScreenshot(options);
+    CloseDesktop();
+    return exitCode;
+}
+
+bool DesktopRunner::StartVideo(RunOptions& options)
+{
     Desktop& d = *_desktop;
     if (options.mode == RunMode::Offscreen)
     {
@@ -160,11 +208,8 @@ int DesktopRunner::RunWithWindow(RunOptions options)
         }
         if (!d.videoStarted)
         {
-            std::printf("No display found: rendering the first %.0f seconds offscreen instead.\n",
-                        static_cast<double>(options.fallbackFrames) * static_cast<double>(SimulatedFrameUs) * 1e-6);
-            std::fflush(stdout);
+            Log::Info("No display found: rendering offscreen instead.");
             options.mode = RunMode::Offscreen;
-            options.frames = options.fallbackFrames;
             if (options.screenshot.empty())
             {
                 options.screenshot = options.fallbackScreenshot;
@@ -180,193 +225,232 @@ int DesktopRunner::RunWithWindow(RunOptions options)
     if (!d.videoStarted)
     {
         Log::Error(std::string("Video could not start: ") + SDL_GetError());
-        Leave();
-        return 1;
+        return false;
     }
-    const bool offscreen = options.mode == RunMode::Offscreen;
+    d.offscreen = options.mode == RunMode::Offscreen;
+    return true;
+}
 
-    d.window = Window::Create(WindowOptions{});
+bool DesktopRunner::OpenDesktop(const RunOptions& options)
+{
+    Desktop& d = *_desktop;
+    d.window = Window::Create(options.window);
     if (d.window)
     {
         d.renderer = GlRenderer::Create();
     }
     if (!d.renderer)
     {
-        Leave();
-        return 1;
+        return false;
     }
     d.painter = InterfacePainter::Create(*d.renderer);
-    const auto updateSizes = [&d, this] {
-        d.window->DrawableSize(d.width, d.height);
-        int windowWidth = 0;
-        int windowHeight = 0;
-        d.window->WindowSize(windowWidth, windowHeight);
-        d.feeder.SetSizes(windowWidth, windowHeight, d.width, d.height);
-        _world.SetScreenSize(d.width, d.height);
-    };
-    updateSizes();
+    d.window->DrawableSize(d.width, d.height);
+    int windowWidth = 0;
+    int windowHeight = 0;
+    d.window->WindowSize(windowWidth, windowHeight);
+    d.feeder.SetSizes(windowWidth, windowHeight, d.width, d.height);
+    _world.SetScreenSize(d.width, d.height);
     _world.GetInput().SetSource(d.input);
 
-    d.audio->Open(offscreen);
+    d.audio->Open(d.offscreen);
     if (options.audioOpened)
     {
         options.audioOpened(*d.audio);
     }
 
-    _world.AddFrameEndHook([this] {
-        if (!_desktop || !_desktop->rendering)
-        {
-            return;
-        }
+    d.sceneLoads = _world.SceneLoaded.Join([this, scenes = options.fallbackScenes](int) {
         Desktop& desk = *_desktop;
-        FaceWorldCanvases(_world);
-        desk.gatherer.Gather(_world, desk.frame, desk.width, desk.height);
-        desk.renderer->DrawScene(desk.frame, desk.width, desk.height);
-        if (desk.painter)
+        if (++desk.scenesLoaded == scenes)
         {
-            desk.painter->Begin(desk.width, desk.height, _world.UnscaledDeltaTime());
-            desk.drawer.Draw(_world, *desk.painter, desk.width, desk.height);
-            desk.renderer->DrawInterface(desk.painter->End());
+            desk.loadedAtFrame = desk.frames;
         }
-        if (desk.captureNextFrame)
+    });
+    // A minimised window shows nothing, so it draws nothing.
+    _world.AddFrameEndHook([this] {
+        if (_desktop && _desktop->rendering && !_desktop->minimized)
         {
-            desk.captured = desk.renderer->ReadPixels(desk.width, desk.height);
-            desk.captureNextFrame = false;
+            DrawFrame();
         }
     });
     d.rendering = true;
-
-    bool loaded = false;
-    const Subscription loads = _world.SceneLoaded.Join([&loaded](int) { loaded = true; });
-
-    bool running = true;
-    bool focused = true;
-    int frame = 0;
-    std::int64_t workUs = 0;
-    auto last = Clock::now();
-    auto deadline = last;
-    bool vsync = false;
+    d.vsync = false;
     d.window->SetVSync(false);
-    while (running && (options.frames < 0 || frame < options.frames))
+    return true;
+}
+
+void DesktopRunner::DrawFrame()
+{
+    Desktop& d = *_desktop;
+    FaceWorldCanvases(_world);
+    d.gatherer.Gather(_world, d.frame, d.width, d.height);
+    d.renderer->DrawScene(d.frame, d.width, d.height);
+    if (d.painter)
     {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0)
+        d.painter->Begin(d.width, d.height, _world.UnscaledDeltaTime());
+        d.drawer.Draw(_world, *d.painter, d.width, d.height);
+        d.renderer->DrawInterface(d.painter->End());
+    }
+    if (d.captureNextFrame)
+    {
+        d.captured = d.renderer->ReadPixels(d.width, d.height);
+        d.captureNextFrame = false;
+    }
+}
+
+bool DesktopRunner::PollEvents()
+{
+    Desktop& d = *_desktop;
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+    {
+        if (d.feeder.Feed(event))
         {
-            if (d.feeder.Feed(event))
-            {
-                continue;
-            }
-            if (event.type == SDL_QUIT)
-            {
-                running = false;
-            }
-            else if (event.type == SDL_WINDOWEVENT && event.window.windowID == d.window->Id())
-            {
-                switch (event.window.event)
-                {
-                case SDL_WINDOWEVENT_CLOSE:
-                    running = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    if (focused && !offscreen)
-                    {
-                        focused = false;
-                        d.feeder.FocusLost();
-                        _world.SetApplicationPaused(true);
-                    }
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    if (!focused)
-                    {
-                        focused = true;
-                        _world.SetApplicationPaused(false);
-                    }
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    updateSizes();
-                    break;
-                default:
-                    break;
-                }
-            }
+            continue;
         }
-        if (!running)
+        if (event.type == SDL_QUIT)
+        {
+            running = false;
+        }
+        if (event.type != SDL_WINDOWEVENT || event.window.windowID != d.window->Id())
+        {
+            continue;
+        }
+        switch (event.window.event)
+        {
+        case SDL_WINDOWEVENT_CLOSE:
+            running = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (d.focused && !d.offscreen)
+            {
+                d.focused = false;
+                d.feeder.FocusLost();
+                _world.SetApplicationPaused(true);
+            }
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!d.focused)
+            {
+                d.focused = true;
+                _world.SetApplicationPaused(false);
+            }
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            d.minimized = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            d.minimized = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            d.window->DrawableSize(d.width, d.height);
+            int windowWidth = 0;
+            int windowHeight = 0;
+            d.window->WindowSize(windowWidth, windowHeight);
+            d.feeder.SetSizes(windowWidth, windowHeight, d.width, d.height);
+            _world.SetScreenSize(d.width, d.height);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return running;
+}
+
+int DesktopRunner::LastFrame(const RunOptions& options) const
+{
+    const Desktop& d = *_desktop;
+    if (!_report.fellBackToOffscreen || options.frames >= 0)
+    {
+        return options.frames;
+    }
+    if (d.loadedAtFrame >= 0)
+    {
+        return std::min(options.fallbackFrameLimit, d.loadedAtFrame + std::max(1, options.fallbackFramesAfterLoad));
+    }
+    return options.fallbackFrameLimit;
+}
+
+void DesktopRunner::RunFrame(const RunOptions& options)
+{
+    Desktop& d = *_desktop;
+    ++d.frames;
+    d.captureNextFrame = !options.screenshot.empty() && d.frames == LastFrame(options);
+    if (d.offscreen)
+    {
+        _world.FrameAt(d.simulatedUs);
+        // FrameAt leaves load time out of the next delta; the simulated clock passes it too, so every offscreen
+        // frame lasts exactly SimulatedFrameUs of real and game time.
+        d.simulatedUs += SimulatedFrameUs + _world.LoadTimeInLastFrameUs();
+    }
+    else
+    {
+        _world.FrameAt(MicrosecondsSince(d.epoch));
+    }
+    // The frame ends here for the driver too, so that it can retire what the frame used.
+    d.renderer->EndFrame();
+    d.window->Swap();
+    d.captureNextFrame = false;
+}
+
+void DesktopRunner::WaitForNextFrame(std::int64_t frameStartUs)
+{
+    Desktop& d = *_desktop;
+    const FramePacer::Plan plan =
+        FramePacer::Choose(_world.TargetFrameRate(), d.window->RefreshRate(), !d.focused || d.minimized);
+    if (plan.vsync != d.vsync)
+    {
+        d.window->SetVSync(plan.vsync);
+        d.vsync = plan.vsync;
+    }
+    const std::int64_t nextUs = d.pacer.NextFrameStartUs(plan, frameStartUs, MicrosecondsSince(d.epoch));
+    if (!plan.background)
+    {
+        std::this_thread::sleep_until(d.epoch + std::chrono::microseconds(nextUs));
+        return;
+    }
+    // In the background the wait ends early when an event arrives (the window coming back, a close).
+    for (std::int64_t leftUs = nextUs - MicrosecondsSince(d.epoch); leftUs > 0;
+         leftUs = nextUs - MicrosecondsSince(d.epoch))
+    {
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>((leftUs + 999) / 1000)) != 0)
         {
             break;
         }
-
-        const auto frameStart = Clock::now();
-        std::int64_t delta = SimulatedFrameUs;
-        if (!offscreen)
-        {
-            delta = MicrosecondsBetween(last, frameStart);
-            if (loaded)
-            {
-                // The load ran inside the previous frame; the game should not see it as elapsed play time.
-                delta = std::max<std::int64_t>(0, delta - _world.LastLoadDurationUs());
-            }
-        }
-        loaded = false;
-        last = frameStart;
-        ++frame;
-        d.captureNextFrame = !options.screenshot.empty() && options.frames >= 0 && frame == options.frames;
-        _world.Frame(delta);
-        d.window->Swap();
-        workUs += MicrosecondsBetween(frameStart, Clock::now());
-
-        if (!offscreen)
-        {
-            const int cap = _world.TargetFrameRate();
-            if (cap > 0)
-            {
-                if (vsync)
-                {
-                    d.window->SetVSync(false);
-                    vsync = false;
-                }
-                const auto period = std::chrono::microseconds(1000000 / cap);
-                deadline += period;
-                const auto now = Clock::now();
-                if (deadline < now - period)
-                {
-                    deadline = now;
-                }
-                std::this_thread::sleep_until(deadline);
-            }
-            else if (!vsync)
-            {
-                d.window->SetVSync(true);
-                vsync = true;
-                deadline = Clock::now();
-            }
-        }
     }
-    _report.framesRun = frame;
-    _report.meanFrameUs = frame > 0 ? static_cast<double>(workUs) / frame : 0.0;
+}
 
-    int exitCode = 0;
-    if (!options.screenshot.empty())
+int DesktopRunner::WriteScreenshot(const RunOptions& options)
+{
+    Desktop& d = *_desktop;
+    if (options.screenshot.empty())
     {
-        if (d.captured.Empty())
-        {
-            d.captured = d.renderer->ReadPixels(d.width, d.height);
-        }
-        if (WritePng(options.screenshot, d.captured))
-        {
-            _report.screenshotWritten = options.screenshot;
-            std::printf("Screenshot written to %s\n", std::filesystem::absolute(options.screenshot).string().c_str());
-            std::fflush(stdout);
-        }
-        else
-        {
-            exitCode = 1;
-        }
+        return 0;
     }
-    d.rendering = false;
+    if (d.captured.Empty())
+    {
+        d.captured = d.renderer->ReadPixels(d.width, d.height);
+    }
+    if (!WritePng(options.screenshot, d.captured))
+    {
+        return 1;
+    }
+    _report.screenshotWritten = options.screenshot;
+    Log::Info("Screenshot written to " + std::filesystem::absolute(options.screenshot).string());
+    return 0;
+}
+
+void DesktopRunner::CloseDesktop()
+{
+    if (_desktop)
+    {
+        _desktop->rendering = false;
+        _desktop->sceneLoads = Subscription();
+    }
     Leave();
     // The world may hold a backend over this output; it goes back to silence before the output closes.
     _world.SetAudioBackend(nullptr);
     _desktop.reset();
-    return exitCode;
 }
 } // namespace engine

@@ -8,9 +8,38 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace engine
 {
+namespace
+{
+// The sound library under SDL prints several error lines of its own to stderr when a machine has no sound card,
+// before SDL moves on to the next driver. Its error handler is swapped for one that drops them, so that the one
+// information line below is all a player sees. The library is looked up at run time: where it is missing there
+// is nothing to silence.
+using SoundLibraryErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                          const char* format, ...);
+
+void DropSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceSoundLibraryErrors()
+{
+    static const bool silenced = [] {
+        // Kept loaded for the life of the process, so the handler outlives SDL closing its own handle.
+        void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (library == nullptr)
+        {
+            return false;
+        }
+        using SetHandler = int (*)(SoundLibraryErrorHandler);
+        const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+        return setHandler != nullptr && setHandler(&DropSoundLibraryError) == 0;
+    }();
+    (void)silenced;
+}
+} // namespace
+
 MixerAudio::~MixerAudio()
 {
     Close();
@@ -39,6 +68,7 @@ void MixerAudio::Open(bool silentDriver)
     _attempted = true;
     // The dummy driver is asked for with an overriding hint, so that it wins over a driver named in the
     // environment that failed, and the hint is reset afterwards so that it does not outlive this output.
+    SilenceSoundLibraryErrors();
     const char* requested = std::getenv("SDL_AUDIODRIVER");
     const bool useDummy = silentDriver && (requested == nullptr || *requested == '\0');
     if (useDummy)

@@ -18,6 +18,9 @@ struct MeshInstance
     Matrix4x4 model;
     // May exceed 1 (the hit flash); the shader does not clamp before lighting.
     Color color;
+    // A gentle shift of the colour that tells neighbours of one material apart: x brightens (+) or darkens (-),
+    // y warms (+) or cools (-), each by that share; zero draws the colour as it is.
+    Vector2 tint;
 };
 
 struct RenderFrame
@@ -61,9 +64,9 @@ struct RenderFrame
         }
         return count;
     }
-    void Add(MeshKind kind, const Matrix4x4& model, Color color)
+    void Add(MeshKind kind, const Matrix4x4& model, Color color, Vector2 tint = {})
     {
-        meshes[static_cast<std::size_t>(kind)].push_back({model, color});
+        meshes[static_cast<std::size_t>(kind)].push_back({model, color, tint});
     }
 };
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace engine
 {
@@ -47,6 +48,22 @@ float ColumnLength(const Matrix4x4& m, int column)
     const float y = m.At(1, column);
     const float z = m.At(2, column);
     return std::sqrt(x * x + y * y + z * z);
+}
+
+// How far the per-object tint moves a colour: brightness, then warmth.
+constexpr float TintBrightness = 0.06f;
+constexpr float TintWarmth = 0.025f;
+
+// A tint fixed for the life of a renderer (taken from its serial), so each block of a ring has a shade of its own
+// that never flickers as the scene changes around it.
+Vector2 TintOf(ObjectId renderer)
+{
+    std::uint64_t z = renderer.serial + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    const auto unit = [](std::uint64_t bits) { return static_cast<float>(bits & 0xFFFF) / 32767.5f - 1.0f; };
+    return {unit(z) * TintBrightness, unit(z >> 16) * TintWarmth};
 }
 
 // Every primitive fits the unit cube, so half its diagonal bounds it in local space.
@@ -101,7 +118,7 @@ void SceneGatherer::Gather(World& world, RenderFrame& frame, int width, int heig
             continue;
         }
         ++_visible;
-        frame.Add(item.mesh, item.world, item.DrawColor());
+        frame.Add(item.mesh, item.world, item.DrawColor(), TintOf(item.renderer));
         if (item.outlineWidth > 0.0f)
         {
             // The shell grows by the outline width on every side, whatever the object's own scale.
@@ -113,7 +130,7 @@ void SceneGatherer::Gather(World& world, RenderFrame& frame, int width, int heig
                 *axes[axis] = length > 1e-6f ? 1.0f + 2.0f * item.outlineWidth / length : 1.0f;
             }
             frame.outlines[static_cast<std::size_t>(item.mesh)].push_back(
-                {item.world * Matrix4x4::Scale(grow), item.outlineColor});
+                {item.world * Matrix4x4::Scale(grow), item.outlineColor, {}});
         }
     }
     registry.CollectParticles(frame.particles);

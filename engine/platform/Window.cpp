@@ -106,6 +106,17 @@ unsigned Window::Id() const
     return SDL_GetWindowID(_window);
 }
 
+int Window::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+    {
+        return 0;
+    }
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 void Window::SetVSync(bool on)
 {
     SDL_GL_SetSwapInterval(on ? 1 : 0);

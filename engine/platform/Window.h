@@ -38,6 +38,8 @@ class Window
     // Logical points of the window (what mouse positions are measured in).
     void WindowSize(int& width, int& height) const;
     [[nodiscard]] unsigned Id() const;
+    // Refresh rate of the display the window is on, in frames per second; 0 when the display does not say.
+    [[nodiscard]] int RefreshRate() const;
     // Synchronises buffer swaps with the display when on; off when the loop paces itself.
     void SetVSync(bool on);
     void Swap();

@@ -15,6 +15,11 @@
 #include <map>
 #include <vector>
 
+namespace app
+{
+class PrototypeDriveKey;
+}
+
 namespace Velmora
 {
 class Train : public engine::Component
@@ -43,6 +48,8 @@ class Train : public engine::Component
   private:
     // Test harnesses drive the train through this; nothing in the game sets the moving flag.
     friend struct TrainProbe;
+    // Nor does the game; the desktop program's --prototype run starts and stops it from a key.
+    friend class app::PrototypeDriveKey;
 
     static constexpr int NoNode = -1;
 

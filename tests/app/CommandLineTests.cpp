@@ -69,9 +69,10 @@ TEST(CommandLine, DataDirectoryComesFromTheEnvironmentWithoutTheFlag)
 TEST(CommandLine, HelpIsRecognised)
 {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).showHelp);
-    EXPECT_TRUE(CommandLine::Parse({"--demo", "--frames", "3"}).demo);
-    EXPECT_FALSE(CommandLine::Parse({}).demo);
+    EXPECT_TRUE(CommandLine::Parse({"--prototype", "--frames", "3"}).prototype);
+    EXPECT_FALSE(CommandLine::Parse({}).prototype);
     EXPECT_NE(std::string(CommandLine::HelpText()).find("--data-dir DIR"), std::string::npos);
+    EXPECT_NE(std::string(CommandLine::HelpText()).find("--prototype"), std::string::npos);
 }
 
 TEST(CommandLine, BadArgumentsAreRefusedWithAReason)

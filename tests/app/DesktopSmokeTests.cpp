@@ -1,5 +1,5 @@
-// Smoke runs of the velmora-rails executable: the demo scene rendered offscreen (Mesa, no display) and its
-// picture checked, the headless loop, and the no-display fallback that tools/play relies on.
+// Smoke runs of the velmora-rails executable: the game and the prototype rendered offscreen (Mesa, no display)
+// and their pictures checked, the headless loop, and the no-display fallback that tools/play relies on.
 
 #include "engine/platform/PngFile.h"
 
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -88,44 +89,54 @@ double Share(const engine::Picture& picture, double x0, double y0, double x1, do
     return total > 0 ? static_cast<double>(hits) / total : 0.0;
 }
 
-TEST_F(DesktopSmokeTest, DemoSceneRendersOffscreenToAScreenshot)
+// The level as the game shows it: sky above the block rings, the green inner ground and the red locomotive.
+void ExpectALevel(const engine::Picture& picture)
 {
-    const fs::path shot = _directory / "shot.png";
-    const RunResult run = RunProgram("", "--demo --frames 60 --screenshot '" + shot.string() + "' " + DataDir());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Screenshot written to " + fs::absolute(shot).string()), std::string::npos) << run.output;
-    const engine::Picture picture = engine::ReadPng(shot);
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
-
-    const auto navy = [](Rgb p) { return p.r < 70 && p.g < 80 && p.b > 50 && p.b < 110; };
-    const auto white = [](Rgb p) { return p.r > 200 && p.g > 200 && p.b > 200; };
-    const auto green = [](Rgb p) { return p.g > p.r + 40 && p.g > p.b + 60; };
-    // The top bar with the gold count: navy, with white digits in it.
-    EXPECT_GT(Share(picture, 0.0, 0.01, 1.0, 0.08, navy), 0.6);
-    EXPECT_GT(Share(picture, 0.12, 0.02, 0.3, 0.065, white), 0.05) << "gold count text";
-    // The bottom panel with the green speed button, its title in white.
-    EXPECT_GT(Share(picture, 0.1, 0.86, 0.44, 0.96, green), 0.5);
-    EXPECT_GT(Share(picture, 0.18, 0.86, 0.36, 0.9, white), 0.05) << "button title text";
-    // The tile shelf: many colours in a small area.
+    const auto sky = [](Rgb p) { return p.b > 200 && p.g > 180 && p.r > 110 && p.r < 190; };
+    const auto navy = [](Rgb p) { return p.r < 60 && p.g < 70 && p.b > 40 && p.b < 100; };
+    const auto grass = [](Rgb p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+    const auto red = [](Rgb p) { return p.r > 150 && p.g < 90 && p.b < 90; };
+    EXPECT_GT(Share(picture, 0.0, 0.0, 1.0, 0.02, sky), 0.9) << "sky";
+    // The loading screen is navy all over; the level may show a little in its deepest shadows.
+    EXPECT_LT(Share(picture, 0.0, 0.0, 1.0, 1.0, navy), 0.3) << "the loading screen is gone";
+    EXPECT_GT(Share(picture, 0.0, 0.3, 1.0, 1.0, grass), 0.1) << "inner ground";
+    EXPECT_GT(Share(picture, 0.0, 0.3, 1.0, 1.0, red), 0.002) << "locomotive";
+    // Blocks, rails, ground and train: many colours.
     std::set<int> colours;
-    for (int y = 240; y < 540; y += 7)
+    for (int y = 0; y < picture.height; y += 7)
     {
-        for (int x = 20; x < 290; x += 7)
+        for (int x = 0; x < picture.width; x += 7)
         {
             const Rgb p = At(picture, x, y);
             colours.insert((p.r / 32) << 6 | (p.g / 32) << 3 | (p.b / 32));
         }
     }
-    EXPECT_GE(colours.size(), 6u);
+    EXPECT_GE(colours.size(), 8u);
+}
 
-    // The 3D island under the interface: lit grass on the left, water to the right of it, sky at the top.
-    const auto grass = [](Rgb p) { return p.g > p.r + 30 && p.g > p.b + 50; };
-    const auto water = [](Rgb p) { return p.b > p.r + 60 && p.b > p.g + 10; };
-    const auto sky = [](Rgb p) { return p.b > 200 && p.g > 180 && p.r > 130 && p.r < 190; };
-    EXPECT_GT(Share(picture, 0.1, 0.7, 0.3, 0.76, grass), 0.5) << "grass";
-    EXPECT_GT(Share(picture, 0.55, 0.74, 0.75, 0.8, water), 0.5) << "water";
-    EXPECT_GT(Share(picture, 0.0, 0.13, 1.0, 0.17, sky), 0.5) << "sky";
+TEST_F(DesktopSmokeTest, PrototypeOpensWithTheWholeGridInView)
+{
+    const fs::path shot = _directory / "prototype.png";
+    const RunResult run = RunProgram("", "--prototype --frames 20 --screenshot '" + shot.string() + "' " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const engine::Picture picture = engine::ReadPng(shot);
+    ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(picture.height, 960);
+    // Nothing of the grid is cut off: the picture's edges show only the sky behind it.
+    const auto sky = [](Rgb p) { return std::abs(p.r - 0x8F) < 12 && std::abs(p.g - 0xD3) < 12 && p.b > 230; };
+    EXPECT_EQ(Share(picture, 0.0, 0.0, 1.0, 0.01, sky), 1.0) << "top edge";
+    EXPECT_EQ(Share(picture, 0.0, 0.99, 1.0, 1.0, sky), 1.0) << "bottom edge";
+    EXPECT_EQ(Share(picture, 0.0, 0.0, 0.01, 1.0, sky), 1.0) << "left edge";
+    EXPECT_EQ(Share(picture, 0.99, 0.0, 1.0, 1.0, sky), 1.0) << "right edge";
+    // ...and the grid fills the width, with its ground and the red train on it.
+    const auto grass = [](Rgb p) { return p.g > p.r + 40 && p.g > p.b + 40; };
+    const auto red = [](Rgb p) { return p.r > 150 && p.g < 90 && p.b < 90; };
+    EXPECT_GT(Share(picture, 0.0, 0.3, 0.15, 0.7, grass), 0.05) << "west side of the grid";
+    EXPECT_GT(Share(picture, 0.85, 0.3, 1.0, 0.7, grass), 0.05) << "east side of the grid";
+    EXPECT_GT(Share(picture, 0.0, 0.0, 1.0, 1.0, red), 0.001) << "train";
+    EXPECT_NE(run.output.find("press Space to start and stop the train"), std::string::npos) << run.output;
 }
 
 TEST_F(DesktopSmokeTest, GameStartsAtItsFirstSceneByDefault)
@@ -155,15 +166,17 @@ TEST_F(DesktopSmokeTest, HeadlessRunStepsTheLoopAndExits)
     EXPECT_NE(run.output.find("Headless run finished after 120 frames."), std::string::npos) << run.output;
 }
 
-TEST_F(DesktopSmokeTest, WithoutADisplayItRendersOffscreenAndSaysWhere)
+TEST_F(DesktopSmokeTest, WithoutADisplayItRendersUntilTheLevelShowsAndSaysWhereAndHowToSeeMore)
 {
     const RunResult run = RunProgram("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.rfind("No display found: rendering the first 3 seconds offscreen instead.\n", 0), 0u)
-        << run.output;
+    EXPECT_EQ(run.output.rfind("[info] No display found: rendering offscreen instead.\n", 0), 0u) << run.output;
     const fs::path shot = _directory / "screenshot.png";
-    EXPECT_NE(run.output.find("Screenshot written to " + shot.string()), std::string::npos) << run.output;
-    EXPECT_FALSE(engine::ReadPng(shot).Empty());
+    EXPECT_NE(run.output.find("[info] Screenshot written to " + shot.string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("To see more, run on a display, or render longer offscreen: --frames 1200"),
+              std::string::npos)
+        << run.output;
+    ExpectALevel(engine::ReadPng(shot));
 }
 
 TEST_F(DesktopSmokeTest, BadArgumentsExitWithUsage)

@@ -1,5 +1,5 @@
-// Renders hand-made frames offscreen (Mesa, no display) and checks the pixels: lighting, the hit flash,
-// outlines, particles and interface text.
+// Renders hand-made frames offscreen (Mesa, no display) and checks the pixels: lighting, shadows, smoothed
+// edges, the hit flash, outlines, particles and interface text.
 
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/InterfacePainter.h"
@@ -97,6 +97,54 @@ TEST_F(GlRendererTest, LitCubeShowsItsColourInTheMiddleAndClearColourAround)
     EXPECT_EQ(corner.r + corner.g + corner.b, 0);
 }
 
+TEST_F(GlRendererTest, ACubeCastsASoftShadowOnTheWallBehindIt)
+{
+    engine::RenderFrame frame = Frame();
+    // Light from the camera's side, up and to the left: the shadow falls right of and below the cube.
+    frame.lightDirection = Vector3{-0.5f, 0.3f, -1.0f}.Normalized();
+    frame.Add(MeshKind::Cube, Matrix4x4::TRS({0.0f, 0.0f, 2.0f}, Quaternion::Identity(), {8.0f, 8.0f, 0.2f}),
+              Color::FromRgb(0xC0C0C0));
+    AddCube(frame, Vector3::Zero(), Color::FromRgb(0xC0C0C0));
+    const Picture picture = Render(frame);
+    // The wall at (1.2, -0.7) lies in the cube's shadow; the same spot mirrored to the left is lit.
+    const Rgb shadowed = At(picture, 111, 138);
+    const Rgb lit = At(picture, 48, 138);
+    EXPECT_LT(shadowed.r, lit.r * 0.8) << shadowed.r << " vs " << lit.r;
+    // Ambient light still reaches the shadow.
+    EXPECT_GT(shadowed.r, 40);
+    // Soft: between the full shadow and the lit wall, the edge passes through shades in between.
+    int between = 0;
+    for (int x = 100; x < 140; ++x)
+    {
+        const int r = At(picture, x, 138).r;
+        between += r > shadowed.r + 8 && r < lit.r - 8 ? 1 : 0;
+    }
+    EXPECT_GE(between, 1);
+}
+
+TEST_F(GlRendererTest, EdgesAreSmoothedByMultisampling)
+{
+    engine::RenderFrame frame = Frame();
+    frame.ambientSky = Color::FromRgb(0x000000);
+    frame.ambientGround = Color::FromRgb(0x000000);
+    frame.lightColor = Color::FromRgb(0xFFFFFF);
+    frame.Add(MeshKind::Cube,
+              Matrix4x4::TRS(Vector3::Zero(), Quaternion::Euler(0.0f, 0.0f, 30.0f), Vector3::One() * 2.0f),
+              Color::FromRgb(0xFFFFFF));
+    const Picture picture = Render(frame);
+    // A flat white face on black: without smoothing every pixel is one or the other.
+    int mixed = 0;
+    for (int y = 0; y < Height; ++y)
+    {
+        for (int x = 0; x < Width; ++x)
+        {
+            const int r = At(picture, x, y).r;
+            mixed += r > 40 && r < 210 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(mixed, 100);
+}
+
 TEST_F(GlRendererTest, ThousandsOfCubesCostOneDrawCallPerMesh)
 {
     engine::RenderFrame frame = Frame();
@@ -108,6 +156,7 @@ TEST_F(GlRendererTest, ThousandsOfCubesCostOneDrawCallPerMesh)
     frame.Add(MeshKind::Sphere, Matrix4x4::Identity(), Color::White());
     (void)Render(frame);
     EXPECT_EQ(renderer->LastDrawCalls(), 2);
+    EXPECT_LE(renderer->LastShadowDrawCalls(), 2);
 }
 
 TEST_F(GlRendererTest, FlashColourAboveOneDrawsBrighterThanTheMaterial)
@@ -127,7 +176,7 @@ TEST_F(GlRendererTest, OutlineShowsAsARimAroundTheObject)
     engine::RenderFrame frame = Frame();
     AddCube(frame, Vector3::Zero(), Color::FromRgb(0x2040E0));
     frame.outlines[static_cast<std::size_t>(MeshKind::Cube)].push_back(
-        {Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), Vector3::One() * 1.3f), Color::FromRgb(0xFFFF00)});
+        {Matrix4x4::TRS(Vector3::Zero(), Quaternion::Identity(), Vector3::One() * 1.3f), Color::FromRgb(0xFFFF00), {}});
     const Picture picture = Render(frame);
     // The cube spans about +-20 pixels around the centre at this distance; the rim lies just outside it.
     const Rgb inside = At(picture, Width / 2, Height / 2);

@@ -10,11 +10,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -146,5 +150,35 @@ TEST(MixerAudioFallback, WithoutAnyDriverEveryCallIsANoOpAndSaysSoOnce)
     backend.PlayOneShot(Effects, {}, ClipLibrary::Get("coin"), 1.0f);
     backend.UpdateSource(Environment, {1.0f, true, false, "Environment"});
     EXPECT_TRUE(audio.IsMuted(backend.GroupOf(Environment)));
+}
+TEST(MixerAudioFallback, ASoundCardThatIsMissingPrintsNothingBesideTheOneInformationLine)
+{
+    testing_support::LogCapture log;
+    // The sound library's own error lines would go to stderr; catch whatever reaches it while the output opens.
+    const std::filesystem::path caught =
+        std::filesystem::temp_directory_path() / ("velmora-stderr-" + std::to_string(getpid()) + ".txt");
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(caught.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    {
+        MixerAudio audio;
+        audio.Open();
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    std::ifstream in(caught);
+    const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(caught);
+    EXPECT_EQ(printed, "");
+    // With a card the output simply opens; without one the information line says where sound went.
+    EXPECT_LE(log.CountContaining("No sound device found"), 1);
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0);
 }
 } // namespace
