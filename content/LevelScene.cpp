@@ -119,7 +119,7 @@ Velmora::ResourceTemplate BlockTemplate(int ring, int rings)
                                                               Part(root, "Model", MeshKind::Cube, material,
                                                                    {0.0f, -0.1f, 0.0f}, {0.86f, 0.8f, 0.86f});
                                                           auto* block = root.AddComponent<Velmora::ResourceEntity>();
-                                                          block->resourceTypeId = id;
+                                                          block->_resourceTypeId = id;
                                                           block->_resourceLevel = 1;
                                                           block->SetModel(&model->GetTransform());
                                                           return block;

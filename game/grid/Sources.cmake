@@ -4,4 +4,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GridManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GridManagerBuild.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RailEntity.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ResourceEntity.cpp
 )
