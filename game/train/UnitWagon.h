@@ -6,12 +6,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Tween.h"
 #include "game/train/BaseWagon.h"
 
 #include <functional>
+#include <vector>
 
 namespace engine
 {
+class MeshRenderer;
 class ParticleEffect;
 class Text;
 } // namespace engine
@@ -48,10 +52,15 @@ class UnitWagon : public BaseWagon
     engine::Ref<engine::ParticleEffect> _levelUpVFX;
     engine::AudioClipPtr _spawnSFX;
     engine::AudioClipPtr _levelUpSFX;
+    // The body shows the level's colour: entry level - 1, the last one for every higher level.
+    engine::Ref<engine::MeshRenderer> _bodyRenderer;
+    std::vector<engine::MaterialPtr> _levelMaterials;
 
   private:
-    void WriteLevelText();
+    void ShowLevel();
 
     int _level = 1;
+    engine::Tween _spawnPop;
+    engine::Vector3 _modelRestScale = engine::Vector3::One();
 };
 } // namespace Velmora
