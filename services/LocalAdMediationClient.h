@@ -101,6 +101,7 @@ class LocalAdMediationClient final : public AdMediationClient
     bool _rewardedShowing = false;
     int _interstitialLoads = 0;
     int _covers = 0;
+    bool _pausedByCover = false;
     float _timeScaleBeforeCover = 1.0f;
     // Delivered work checks this before touching the client.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
