@@ -1,6 +1,7 @@
 #include "content/LevelScene.h"
 
 #include "content/InterfaceBuilders.h"
+#include "content/LevelGameplay.h"
 #include "content/SceneBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -50,21 +51,10 @@ engine::BoxCollider* Box(engine::GameObject& object, Vector3 size, bool trigger,
     return box;
 }
 
-// The palette: warm stone outside fading to cool ore toward the track, green inner ground.
-Color RingColor(int ring, int rings)
-{
-    const float t = rings > 1 ? static_cast<float>(ring) / static_cast<float>(rings - 1) : 0.0f;
-    const Color outer = Color::FromRgb(0xB08D6A);
-    const Color inner = Color::FromRgb(0x6F8FAF);
-    return Color::LerpUnclamped(outer, inner, t);
-}
-
 struct Materials
 {
     MaterialPtr ground = engine::Material::Create("Ground", Color::FromRgb(0x5B4A3A));
     MaterialPtr inner = engine::Material::Create("InnerGround", Color::FromRgb(0x7CC46A));
-    MaterialPtr sleeper = engine::Material::Create("Sleeper", Color::FromRgb(0x6B4B32));
-    MaterialPtr steel = engine::Material::Create("Steel", Color::FromRgb(0xC9CED6));
     MaterialPtr sellHouse = engine::Material::Create("SellHouse", Color::FromRgb(0xF2C14E));
     MaterialPtr shop = engine::Material::Create("WagonShop", Color::FromRgb(0x4E9DF2));
     MaterialPtr roof = engine::Material::Create("Roof", Color::FromRgb(0xC0463A));
@@ -89,42 +79,6 @@ engine::Template<Velmora::BaseGrid> CellTemplate(const Materials& m)
                 cell->SetModel(&model->GetTransform());
                 return cell;
             }};
-}
-
-engine::Template<Velmora::RailEntity> RailTemplate(const Materials& m)
-{
-    return {"Rail", [sleeper = m.sleeper, steel = m.steel](engine::GameObject& root) {
-                root.SetTag("Rail");
-                Box(root, {0.6f, 0.6f, 0.6f}, true);
-                engine::GameObject* model = Holder(root, "Model");
-                Part(*model, "Bed", MeshKind::Cube, sleeper, {0.0f, -0.5f, 0.0f}, {0.92f, 0.08f, 0.92f});
-                Part(*model, "RailA", MeshKind::Cube, steel, {-0.22f, -0.44f, 0.0f}, {0.07f, 0.06f, 0.92f});
-                Part(*model, "RailB", MeshKind::Cube, steel, {0.22f, -0.44f, 0.0f}, {0.07f, 0.06f, 0.92f});
-                engine::GameObject* pieces = Holder(root, "DroppedResources");
-                auto* rail = root.AddComponent<Velmora::RailEntity>();
-                rail->SetModel(&model->GetTransform());
-                rail->SetDroppedResourcesParent(&pieces->GetTransform());
-                return rail;
-            }};
-}
-
-Velmora::ResourceTemplate BlockTemplate(int ring, int rings)
-{
-    const std::string id = "ore_" + std::to_string(ring);
-    const MaterialPtr material = engine::Material::Create("Block_" + std::to_string(ring), RingColor(ring, rings));
-    return {engine::Template<Velmora::ResourceEntity>("Block_" + std::to_string(ring),
-                                                      [id, material](engine::GameObject& root) {
-                                                          Box(root, {1.0f, 1.0f, 1.0f}, true);
-                                                          engine::GameObject* model =
-                                                              Part(root, "Model", MeshKind::Cube, material,
-                                                                   {0.0f, -0.1f, 0.0f}, {0.86f, 0.8f, 0.86f});
-                                                          auto* block = root.AddComponent<Velmora::ResourceEntity>();
-                                                          block->_resourceTypeId = id;
-                                                          block->_resourceLevel = 1;
-                                                          block->SetModel(&model->GetTransform());
-                                                          return block;
-                                                      }),
-            id};
 }
 
 template <class House> engine::Template<House> HouseTemplate(std::string name, MaterialPtr walls, MaterialPtr roof)
@@ -260,20 +214,20 @@ int LevelScene::BlockRings(int level)
 void LevelScene::Build(engine::World& world, int level)
 {
     const Materials materials;
-    world.CreateGameObject("GameManager")->AddComponent<Velmora::GameManager>();
+    auto* gameManager = world.CreateGameObject("GameManager")->AddComponent<Velmora::GameManager>();
 
     engine::GameObject* gridObject = world.CreateGameObject("GridManager");
     auto* grid = gridObject->AddComponent<Velmora::GridManager>();
     engine::GameObject* cells = world.CreateGameObject("Grids");
     grid->_gridsParent = &cells->GetTransform();
     grid->_baseGridTemplate = CellTemplate(materials);
-    grid->_railTemplate = RailTemplate(materials);
+    grid->_railTemplate = LevelGameplay::RailTemplate();
     grid->SellHouseTemplate = HouseTemplate<Velmora::SellHouse>("SellHouse", materials.sellHouse, materials.roof);
     grid->UpgradeHouseTemplate = HouseTemplate<Velmora::UpgradeHouse>("UpgradeHouse", materials.shop, materials.roof);
     const int rings = BlockRings(level);
     for (int ring = 0; ring < rings; ++ring)
     {
-        grid->_resourceTemplates.push_back(BlockTemplate(ring, rings));
+        grid->_resourceTemplates.push_back(LevelGameplay::BlockTemplate(ring, rings));
     }
     grid->_levelErrorMessage = BuildErrorMessage(world);
 
@@ -286,5 +240,8 @@ void LevelScene::Build(engine::World& world, int level)
 
     Velmora::TrainController* train = BuildTrain(world, materials);
     BuildCamera(world, *train);
+
+    LevelGameplay::ConfigureGameManager(world, *gameManager);
+    LevelGameplay::BuildCompletionBar(world);
 }
 } // namespace content

@@ -10,8 +10,11 @@
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/foundation/GameConstants.h"
 #include "game/grid/GridManager.h"
+#include "game/interface/BottomPanel.h"
 #include "game/interface/FadeManager.h"
 #include "game/interface/SFXManager.h"
+#include "game/interface/TopPanel.h"
+#include "game/interface/UIManager.h"
 #include "game/save_system/SaveDataManager.h"
 #include "game/train/GoldStack.h"
 #include "game/train/ResourceWagon.h"
@@ -32,6 +35,11 @@ void PlaySound(const engine::AudioClipPtr& clip, float volume)
     {
         sfx->PlaySoundEffect(clip, volume);
     }
+}
+
+UIManager* Panels()
+{
+    return UIManager::Instance();
 }
 
 void SendLevelEvent(std::string_view eventName, int level)
@@ -451,9 +459,27 @@ void GameManager::RefreshPanels()
     RefreshGoldPanel();
 }
 
-void GameManager::RefreshSpeedPanel() {}
+void GameManager::RefreshSpeedPanel()
+{
+    if (BottomPanel* panel = Panels() != nullptr ? Panels()->BottomPanel() : nullptr)
+    {
+        panel->UpdateSpeedLevelText();
+    }
+}
 
-void GameManager::RefreshCapacityPanel() {}
+void GameManager::RefreshCapacityPanel()
+{
+    if (BottomPanel* panel = Panels() != nullptr ? Panels()->BottomPanel() : nullptr)
+    {
+        panel->UpdateCapacityLevelText();
+    }
+}
 
-void GameManager::RefreshGoldPanel() {}
+void GameManager::RefreshGoldPanel()
+{
+    if (TopPanel* panel = Panels() != nullptr ? Panels()->TopPanel() : nullptr)
+    {
+        panel->UpdateGoldText();
+    }
+}
 } // namespace Velmora
