@@ -2,6 +2,8 @@
 
 #include "content/InterfaceBuilders.h"
 #include "content/LevelGameplay.h"
+#include "content/LevelHouses.h"
+#include "content/LevelTrain.h"
 #include "content/SceneBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -81,72 +83,6 @@ engine::Template<Velmora::BaseGrid> CellTemplate(const Materials& m)
             }};
 }
 
-template <class House> engine::Template<House> HouseTemplate(std::string name, MaterialPtr walls, MaterialPtr roof)
-{
-    return {name, [walls, roof](engine::GameObject& root) {
-                // Holds the stopped locomotive inside: about two cells across and the track's length along it.
-                Box(root, {2.0f, 1.0f, 4.6f}, true);
-                engine::GameObject* model = Holder(root, "Model");
-                Part(*model, "Walls", MeshKind::Cube, walls, {0.0f, 0.0f, 0.0f}, {0.9f, 0.9f, 0.9f});
-                Part(*model, "Roof", MeshKind::Wedge, roof, {0.0f, 0.7f, 0.0f}, {1.0f, 0.5f, 1.0f});
-                auto* house = root.AddComponent<House>();
-                house->SetModel(&model->GetTransform());
-                return house;
-            }};
-}
-
-// The train: locomotive, chain manager, resource and gold wagons. Returns the locomotive.
-Velmora::TrainController* BuildTrain(engine::World& world, const Materials& m)
-{
-    engine::GameObject* locomotive = world.CreateGameObject("Locomotive");
-    locomotive->SetTag("Locomotive");
-    Box(*locomotive, {0.5f, 0.5f, 0.8f}, true);
-    locomotive->AddComponent<engine::Rigidbody>()->isKinematic = true;
-    engine::GameObject* model = Holder(*locomotive, "Model");
-    Part(*model, "Body", MeshKind::Cube, m.locomotive, {0.0f, -0.2f, 0.05f}, {0.6f, 0.4f, 1.0f});
-    Part(*model, "Cabin", MeshKind::Cube, m.cabin, {0.0f, 0.1f, -0.25f}, {0.55f, 0.4f, 0.4f});
-    Part(*model, "Chimney", MeshKind::Cylinder, m.cabin, {0.0f, 0.1f, 0.35f}, {0.16f, 0.35f, 0.16f});
-    engine::GameObject* foamObject = Holder(*locomotive, "Steam");
-    foamObject->GetTransform().SetLocalPosition({0.0f, 0.35f, 0.35f});
-    auto* foam = foamObject->AddComponent<engine::ParticleEffect>();
-    foam->playOnActivation = false;
-    foam->looping = true;
-    foam->burstCount = 0;
-    foam->emissionRate = 18.0f;
-    foam->gravity = -1.5f;
-    foam->startSpeed = 1.0f;
-    foam->startSize = 0.18f;
-    auto* movement = locomotive->AddComponent<Velmora::TrainGridMovement>();
-    movement->_modelTransform = &locomotive->GetTransform();
-    auto* train = locomotive->AddComponent<Velmora::TrainController>();
-
-    engine::GameObject* chainObject = world.CreateGameObject("WagonManager");
-    auto* chain = chainObject->AddComponent<Velmora::WagonManager>();
-    chain->_locomotive = &locomotive->GetTransform();
-
-    const auto wagon = [&](const char* name, const MaterialPtr& load) {
-        engine::GameObject* object = world.CreateGameObject(name);
-        engine::GameObject* body = Holder(*object, "Model");
-        Part(*body, "Bed", MeshKind::Cube, m.cabin, {0.0f, -0.35f, 0.0f}, {0.6f, 0.12f, 1.1f});
-        Part(*body, "Load", MeshKind::Cube, load, {0.0f, -0.12f, 0.0f}, {0.55f, 0.35f, 0.95f});
-        return std::make_pair(object, body);
-    };
-    auto [resourceObject, resourceModel] = wagon("ResourceWagon", m.wood);
-    auto* resourceWagon = resourceObject->AddComponent<Velmora::ResourceWagon>();
-    resourceWagon->_model = &resourceModel->GetTransform();
-    auto [goldObject, goldModel] = wagon("GoldWagon", m.gold);
-    (void)goldModel;
-    auto* goldWagon = goldObject->AddComponent<Velmora::GoldWagon>();
-
-    train->_gridMovement = movement;
-    train->_wagonManager = chain;
-    train->_resourceWagon = resourceWagon;
-    train->_goldWagon = goldWagon;
-    train->_model = &model->GetTransform();
-    train->_foamVFX = foam;
-    return train;
-}
-
 void BuildCamera(engine::World& world, Velmora::TrainController& train)
 {
     engine::GameObject* groupObject = world.CreateGameObject("CameraTargetGroup");
@@ -222,8 +158,7 @@ void LevelScene::Build(engine::World& world, int level)
     grid->_gridsParent = &cells->GetTransform();
     grid->_baseGridTemplate = CellTemplate(materials);
     grid->_railTemplate = LevelGameplay::RailTemplate();
-    grid->SellHouseTemplate = HouseTemplate<Velmora::SellHouse>("SellHouse", materials.sellHouse, materials.roof);
-    grid->UpgradeHouseTemplate = HouseTemplate<Velmora::UpgradeHouse>("UpgradeHouse", materials.shop, materials.roof);
+    LevelHouses::Configure(*grid);
     const int rings = BlockRings(level);
     for (int ring = 0; ring < rings; ++ring)
     {
@@ -238,7 +173,7 @@ void LevelScene::Build(engine::World& world, int level)
     ground->GetTransform().SetLocalScale({side + 2.0f, 0.2f, side + 2.0f});
     ground->AddComponent<engine::MeshRenderer>(MeshKind::Cube, materials.ground);
 
-    Velmora::TrainController* train = BuildTrain(world, materials);
+    Velmora::TrainController* train = LevelTrain::Build(world);
     BuildCamera(world, *train);
 
     LevelGameplay::ConfigureGameManager(world, *gameManager);
