@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine
 {
@@ -37,6 +38,8 @@ class BaseAdBonusUI : public engine::Component
     // The number of the bonus's active text: the income factor for the triple-income bonus, otherwise the
     // percentage the bonus adds ((value - 1) x 100).
     [[nodiscard]] int GetBonusValue() const;
+    // The same number for any bonus.
+    [[nodiscard]] static int GetBonusValue(const AdBonus& bonus);
 
   protected:
     BaseAdBonusUI() = default;

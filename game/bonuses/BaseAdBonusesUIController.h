@@ -31,6 +31,10 @@ class BaseAdBonusesUIController : public engine::Component
 
     // The offer's description: the type's description, for the instant gold with its amount in place of "{0}".
     [[nodiscard]] static std::string OfferDescription(const AdBonus& bonus);
+    // The active text of a timed bonus with its two numbers; empty for a type without one.
+    [[nodiscard]] static std::string ActiveDescription(const AdBonus& bonus);
+    // The enumerator's name ("SpeedBoost").
+    [[nodiscard]] static std::string_view TypeName(AdBonusType type);
     // The type's title, or an empty text for a type outside the table.
     [[nodiscard]] static std::string Title(AdBonusType type);
 

@@ -6,4 +6,5 @@ list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ProgressBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SFXManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShipSwing.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestUI.cpp
 )
