@@ -3,6 +3,7 @@
 #include "content/InterfaceBuilders.h"
 #include "content/LevelGameplay.h"
 #include "content/LevelHouses.h"
+#include "content/LevelInterface.h"
 #include "content/LevelTrain.h"
 #include "content/SceneBuilders.h"
 #include "engine/core/GameObject.h"
@@ -175,6 +176,7 @@ void LevelScene::Build(engine::World& world, int level)
 
     Velmora::TrainController* train = LevelTrain::Build(world);
     BuildCamera(world, *train);
+    LevelInterface::Build(world, train);
 
     LevelGameplay::ConfigureGameManager(world, *gameManager);
     LevelGameplay::BuildCompletionBar(world);
