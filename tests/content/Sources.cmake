@@ -3,5 +3,9 @@ list(APPEND content_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LaunchInterfaceTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchSceneTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchServicesTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelInterfaceTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelCompletionTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelGameplayScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelGameplayTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrototypeSceneTests.cpp
 )

@@ -1,0 +1,3 @@
+list(APPEND game_TEST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AdBonusTests.cpp
+)
