@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/GameManager.h"
 #include "game/train/GoldStack.h"
 #include "game/train/GoldWagon.h"
 #include "game/train/ResourceStack.h"
@@ -242,6 +243,14 @@ Velmora::TrainController* LevelTrain::Build(engine::World& world)
     train->_foamVFX = foam;
     train->_upgradeVFX = Burst(*locomotive, "UpgradeVFX", Color::FromRgb(0x8FD3F4), 24);
     train->_maxWagonCount = MaxWagonCount;
+
+    // The game manager reaches the train, the load's wagon and the pile through these.
+    if (auto* game = world.FindFirstObjectByType<Velmora::GameManager>())
+    {
+        game->TrainController = train;
+        game->ResourceWagon = resourceWagon;
+        game->GoldStack = pile;
+    }
     return train;
 }
 } // namespace content

@@ -207,8 +207,7 @@ void ResourceStack::TryFinalizeStack()
 void ResourceStack::Clear()
 {
     _isLock = true;
-    _resourceTween.Kill();
-    _resourceTween = {};
+    // Releasing every piece ends the newest landing jump too, and counts it off.
     for (std::size_t i = stackedItems.size(); i-- > 0;)
     {
         ReleasePiece(i);
@@ -217,6 +216,8 @@ void ResourceStack::Clear()
             ReturnToPool(*piece);
         }
     }
+    _resourceTween.Kill();
+    _resourceTween = {};
     if (ResourceWagon* wagon = _resourceWagon.Get())
     {
         wagon->CanSell = false;

@@ -2,6 +2,9 @@ list(APPEND content_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GameBootTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HudPanelTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchInterfaceTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelHousesTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelLoadTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelTrainTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchSceneTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchServicesTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelInterfaceTests.cpp
