@@ -17,6 +17,8 @@ struct CommandLine
     bool showHelp = false;
     // Runs the demo scene (every renderer facility at once) instead of the game.
     bool demo = false;
+    // Wakes the developer's debug panel in the launch scene.
+    bool debugPanel = false;
     // Set when the arguments could not be read; the text says why.
     std::string error;
 

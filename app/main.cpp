@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DemoScene.h"
+#include "content/LaunchAds.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -56,6 +57,10 @@ int main(int argc, char** argv)
     else
     {
         content::RegisterScenes(world);
+        if (commandLine.debugPanel)
+        {
+            content::LaunchAds::EnableDebugPanel(world);
+        }
     }
     world.LoadScene(0);
 

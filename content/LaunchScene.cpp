@@ -1,5 +1,6 @@
 #include "content/LaunchScene.h"
 
+#include "content/LaunchAds.h"
 #include "content/LaunchInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -59,6 +60,9 @@ void LaunchScene::Build(engine::World& world)
     LaunchInterface::BuildFader(world);
     LaunchInterface::BuildLoadingScreen(world);
 
+    // The advert manager joins the remote-configuration notification as it wakes, before the fetch can end.
+    LaunchAds::BuildAdsManager(world);
+    LaunchAds::BuildDebugPanel(world);
     world.CreateGameObject("AnalyticsInit")->AddComponent<Velmora::AnalyticsInit>();
     world.CreateGameObject("SocialSdkManager")->AddComponent<Velmora::SocialSdkManager>();
 }

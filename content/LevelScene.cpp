@@ -1,6 +1,7 @@
 #include "content/LevelScene.h"
 
 #include "content/InterfaceBuilders.h"
+#include "content/LevelAds.h"
 #include "content/LevelGameplay.h"
 #include "content/LevelHouses.h"
 #include "content/LevelInterface.h"
@@ -177,6 +178,7 @@ void LevelScene::Build(engine::World& world, int level)
     Velmora::TrainController* train = LevelTrain::Build(world);
     BuildCamera(world, *train);
     LevelInterface::Build(world, train);
+    LevelAds::Build(world);
 
     LevelGameplay::ConfigureGameManager(world, *gameManager);
     LevelGameplay::BuildCompletionBar(world);

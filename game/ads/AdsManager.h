@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RunLocal.h"
 #include "game/foundation/Singleton.h"
+#include "services/AdMediationClient.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,16 +16,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace services
-{
-class AdMediationClient;
-class BannerAd;
-class InterstitialAd;
-struct AdError;
-struct ImpressionData;
-struct MediationConfiguration;
-} // namespace services
 
 namespace Velmora
 {
