@@ -345,16 +345,16 @@ engine::Toggle* ToggleRow(engine::World& world, engine::GameObject* card, std::s
 
 Velmora::SettingsPopup* BuildSettingsPopup(engine::World& world)
 {
-    const Dialog dialog = BuildDialog(world, "SettingsPopup", {880.0f, 1000.0f}, "SETTINGS");
+    const Dialog dialog = BuildDialog(world, "SettingsPopup", {880.0f, 880.0f}, "SETTINGS");
     auto* popup = dialog.root->AddComponent<Velmora::SettingsPopup>();
     engine::GameObject* card = &dialog.content->GetGameObject();
     engine::Button* close =
         MakeButton(world, "CloseButton", card, "X", CloseColour, {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f}, 60);
-    popup->_musicToggle = ToggleRow(world, card, "MusicToggle", "Music", 230.0f);
-    popup->_sfxToggle = ToggleRow(world, card, "SfxToggle", "Sound effects", 100.0f);
+    popup->_musicToggle = ToggleRow(world, card, "MusicToggle", "Music", 190.0f);
+    popup->_sfxToggle = ToggleRow(world, card, "SfxToggle", "Sound effects", 60.0f);
 
     engine::RectTransform* privacy =
-        Place(Element(world, "PrivacyOptions", card), {0.5f, 0.5f}, {0.0f, -70.0f}, {800.0f, 150.0f});
+        Place(Element(world, "PrivacyOptions", card), {0.5f, 0.5f}, {0.0f, -75.0f}, {800.0f, 130.0f});
     engine::Text* privacyLabel = Label(world, "Caption", &privacy->GetGameObject(), "Privacy options", 44, Ink,
                                        {0.5f, 0.5f}, {-150.0f, 0.0f}, {440.0f, 90.0f});
     privacyLabel->alignment = engine::TextAlignment::MiddleLeft;
@@ -404,7 +404,7 @@ Velmora::WagonUpgradePopup* BuildWagonUpgradePopup(engine::World& world)
 engine::RectTransform* BuildHand(engine::World& world, engine::GameObject* tutorialCanvas)
 {
     engine::RectTransform* hand = Place(Element(world, "TutorialHand", tutorialCanvas), {0.5f, 0.5f}, {0.0f, 0.0f},
-                                        {150.0f, 220.0f}, {0.3f, 1.0f});
+                                        {150.0f, 250.0f}, {0.3f, 1.0f});
     engine::GameObject* handObject = &hand->GetGameObject();
     auto* handCanvas = handObject->AddComponent<engine::Canvas>();
     handCanvas->sortingOrder = Velmora::TutorialManager::HandSortingOrder;
@@ -414,9 +414,11 @@ engine::RectTransform* BuildHand(engine::World& world, engine::GameObject* tutor
             {size.x + 14.0f, size.y + 14.0f});
         Box(world, name, handObject, SkinColour, {0.3f, 1.0f}, position, size);
     };
-    piece("Finger", {0.0f, -60.0f}, {46.0f, 120.0f});
-    piece("Palm", {30.0f, -160.0f}, {130.0f, 110.0f});
-    Box(world, "Thumb", handObject, SkinColour, {0.3f, 1.0f}, {-30.0f, -150.0f}, {30.0f, 60.0f});
+    piece("Finger", {0.0f, -75.0f}, {46.0f, 150.0f});
+    piece("Palm", {30.0f, -190.0f}, {130.0f, 110.0f});
+    Box(world, "Thumb", handObject, SkinColour, {0.3f, 1.0f}, {-30.0f, -180.0f}, {30.0f, 60.0f});
+    // Leaning right, the hand points from below without hiding what it points at.
+    hand->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -22.0f});
     return hand;
 }
 
@@ -455,9 +457,9 @@ Velmora::TutorialManager* BuildTutorial(engine::World& world, Velmora::TrainCont
     Stretch(*blocker->GetRectTransform());
 
     engine::Image* backing = Box(world, "TextBacking", root, Color::FromRgb(0x0B1120, 0.78f), {0.5f, 0.5f},
-                                 {0.0f, 330.0f}, {980.0f, 190.0f});
-    engine::Text* text = Label(world, "TutorialText", &backing->GetGameObject(), "", 56, Color::White(), {0.5f, 0.5f},
-                               {0.0f, 0.0f}, {940.0f, 170.0f});
+                                 {0.0f, 330.0f}, {1030.0f, 190.0f});
+    engine::Text* text = Label(world, "TutorialText", &backing->GetGameObject(), "", 50, Color::White(), {0.5f, 0.5f},
+                               {0.0f, 0.0f}, {1000.0f, 170.0f});
 
     engine::RectTransform* centre =
         Place(Element(world, "ScreenCentre", root), {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
