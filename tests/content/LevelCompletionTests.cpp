@@ -123,6 +123,28 @@ TEST(LevelCompletion, ALevelWithNoResourcesLeftEndsWhenItHasBeenBuilt)
     EXPECT_EQ(Save().CurrentLevel(), 3);
 }
 
+TEST(LevelCompletion, TheNextLevelKeyMovesOnWithoutTheLevelEnd)
+{
+    LevelGameplayScene scene;
+    scene.Load(2);
+    testing_support::ScriptedInput input(scene.World());
+    input.PressKey(engine::KeyCode::H);
+    scene.World().Step(1);
+    EXPECT_TRUE(GameManager::Instance()->IsSceneChangeStarted());
+    EXPECT_EQ(Save().CurrentLevel(), 3);
+    EXPECT_EQ(ThemeCompletedEvents(2), 0);
+    // The train is not stopped by the key.
+    EXPECT_TRUE(Velmora::TrainController::IsInitialized());
+    // A second press while the fader runs would skip level 3.
+    input.PressKey(engine::KeyCode::H);
+    scene.World().Step(1);
+    scene.World().StepSeconds(1.7f);
+    EXPECT_EQ(scene.World()->ActiveSceneBuildIndex(), 3);
+    EXPECT_EQ(Save().CurrentLevel(), 3);
+    scene.World().StepSeconds(2.0f);
+    EXPECT_EQ(scene.World()->ActiveSceneBuildIndex(), 3);
+}
+
 TEST(CompletionBar, TheLabelShowsOneDecimalWithAComma)
 {
     struct Case

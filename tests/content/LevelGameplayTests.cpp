@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "game/bonuses/AdBonus.h"
 #include "game/economy/GameManager.h"
@@ -12,6 +14,7 @@
 #include "game/grid/SellHouse.h"
 #include "game/save_system/SaveDataManager.h"
 #include "game/save_system/UnitWagonData.h"
+#include "game/train/GoldStack.h"
 #include "game/train/ResourceStack.h"
 #include "game/train/ResourceWagon.h"
 #include "game/train/TrainController.h"
@@ -126,6 +129,44 @@ TEST(ResourceBlock, ALevelOneWagonMinesABlockInTenHitsSquashingItStageByStage)
     block->OnHit(5);
     EXPECT_EQ(block->CurrentDurability(), 0);
     EXPECT_EQ(rail->ReturnDroppedResourceCount(), 20);
+}
+
+TEST(ResourceBlock, OnlyAUnitWagonEnteringAfterTheRestoreStrikes)
+{
+    struct Case
+    {
+        const char* tag;
+        bool trainStopped;
+        int durability;
+    };
+    const Case cases[] = {{"UnitWagon", false, 160}, {"Locomotive", false, 200}, {"UnitWagon", true, 200}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.tag);
+        LevelGameplayScene scene;
+        scene.Load();
+        if (c.trainStopped)
+        {
+            scene.World()->FindFirstObjectByType<Velmora::TrainController>()->ForceStopTrain();
+        }
+        ResourceEntity* block = BlockAt(scene, 1, 4);
+        // A small level-2 wagon body standing away from the blocks, then moved into this one.
+        engine::GameObject* probe = scene.World()->CreateGameObject("Probe");
+        probe->SetTag(c.tag);
+        probe->GetTransform().SetPosition(block->GetTransform().Position() + engine::Vector3{0.0f, 5.0f, 0.0f});
+        auto* box = probe->AddComponent<engine::BoxCollider>();
+        box->size = {0.2f, 0.2f, 0.2f};
+        box->isTrigger = true;
+        probe->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        auto* wagon = probe->AddComponent<Velmora::UnitWagon>();
+        wagon->Init(2);
+        wagon->SetCollider(true);
+        scene.World().Step(2);
+        probe->GetTransform().SetPosition(block->GetTransform().Position());
+        // Staying inside strikes no more.
+        scene.World().StepSeconds(0.5f);
+        EXPECT_EQ(block->CurrentDurability(), c.durability);
+    }
 }
 
 TEST(ResourceBlock, DamageIsTheWagonLevelTimesTwentyTimesTheStrengthBonusRoundedUp)
@@ -390,6 +431,41 @@ TEST(Rail, RetriesStillPendingWhenTheRailGaveWayLeaveTheCellAlone)
     EXPECT_EQ(GridManager::Instance()->RailEntities().size(), rails - 1);
     EXPECT_TRUE(scene.Cell(2, 4)->HasEntityOfType<Velmora::SellHouse>());
     EXPECT_EQ(scene.World().Log().CountAt(engine::LogLevel::Error), 0);
+}
+
+TEST(Rail, ALateRetryOfARailThatGaveWayLeavesTheCellsNewOccupant)
+{
+    LevelGameplayScene scene;
+    scene.Load();
+    scene.ClearCell(3, 1);
+    scene.ClearCell(4, 1);
+    scene.ClearCell(5, 1);
+    scene.World().Step(1);
+    RailEntity* rail = RailAt(scene, 4, 2);
+    rail->PerformResourceCheck(0);
+    ASSERT_TRUE(rail->HasGivenWay());
+    // Before the old rail is gone, the cell takes a new occupant, and a retry of the old one comes due.
+    RailEntity* newcomer = GridManager::Instance()->CreateRailEntityAddTo(scene.Cell(4, 2), true);
+    rail->PerformResourceCheck(1);
+    scene.World().Step(1);
+    EXPECT_EQ(RailAt(scene, 4, 2), newcomer);
+}
+
+TEST(GameManagerCoins, TheCoinShowerFillsTheGoldPileAndPaysNothing)
+{
+    LevelGameplayScene scene;
+    scene.Load();
+    auto* pile = scene.World()->FindFirstObjectByType<Velmora::GoldStack>();
+    ASSERT_NE(pile, nullptr);
+    const std::size_t coins = pile->StackedItems().size();
+    const int gold = Save().CurrentGold();
+    GameManager::Instance()->SpawnCoins();
+    EXPECT_EQ(pile->StackedItems().size(), coins);
+    scene.World().StepSeconds(2.5f);
+    const std::size_t landed = pile->StackedItems().size() - coins;
+    EXPECT_GE(landed, 10u);
+    EXPECT_LE(landed, 15u);
+    EXPECT_EQ(Save().CurrentGold(), gold);
 }
 
 TEST(GameManagerBonus, TheFreeWagonCopiesTheHighestUnitWagonAndCountsAsBought)

@@ -4,7 +4,9 @@
 #include "game/bonuses/AdBonus.h"
 #include "game/economy/GameManager.h"
 #include "game/foundation/GameConstants.h"
+#include "game/save_system/PreferenceSaveLoadHandler.h"
 #include "game/save_system/SaveDataManager.h"
+#include "game/save_system/SaveDataSerializer.h"
 #include "tests/game/save_system/CipherKeyEnvironment.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestWorld.h"
@@ -277,6 +279,26 @@ TEST(GameManager, GoldNeitherComesNorGoesOnceTheMoveToTheNextLevelHasBegun)
     EXPECT_EQ(m.save->CurrentSpeedUpgradeLevel(), 1);
     EXPECT_EQ(m.save->CurrentCapacityUpgradeLevel(), 1);
     EXPECT_EQ(m.goldChangeCount, changes);
+}
+
+TEST(GameManager, TheNextLevelsFreshRecordIsWrittenAtOnce)
+{
+    ManagerWorld m;
+    m.save->SetTutorialStep(4);
+    m.save->AddGold(500);
+    // Inside the ordinary writes' 10 s window, which only a forced write gets through.
+    m.world.StepSeconds(1.0f);
+    m.save->SetLevelResources(1);
+    m.game->DecreaseResourceOnDestroy();
+    m.game->AddGold(70);
+    const std::optional<std::string> stored = Velmora::PreferenceSaveLoadHandler().Load();
+    ASSERT_TRUE(stored.has_value());
+    const auto read = Velmora::SaveDataSerializer::ReadSave(*stored);
+    ASSERT_TRUE(read.record.has_value());
+    EXPECT_EQ(read.record->CurrentLevel, 3);
+    EXPECT_EQ(read.record->CurrentGold, Velmora::GameConstants::InitialGold);
+    EXPECT_EQ(read.record->TutorialStep, 4);
+    EXPECT_EQ(read.record->CurrentLevelResources, Velmora::GameConstants::LevelResourceMap.at(3));
 }
 
 TEST(GameManager, TheNextLevelKeyMovesOnOnceHoweverOftenItIsPressed)
