@@ -31,13 +31,15 @@ struct HouseMaterials
 {
     MaterialPtr sellHouse = engine::Material::Create("SellHouse", Color::FromRgb(0xF2C14E));
     MaterialPtr shop = engine::Material::Create("WagonShop", Color::FromRgb(0x4E9DF2));
-    MaterialPtr roof = engine::Material::Create("Roof", Color::FromRgb(0xC0463A));
+    MaterialPtr sellRoof = engine::Material::Create("SellHouseRoof", Color::FromRgb(0xE0893A));
+    MaterialPtr shopRoof = engine::Material::Create("WagonShopRoof", Color::FromRgb(0x2F5FA8));
     MaterialPtr door = engine::Material::Create("Door", Color::FromRgb(0x6B4B32));
     MaterialPtr gold = engine::Material::Create("Gold", Color::FromRgb(0xFFD34D));
 };
 
 // The house's trigger and its model (walls, roof, door). Returns the model.
-engine::GameObject* HouseBody(engine::GameObject& root, const MaterialPtr& walls, const HouseMaterials& m)
+engine::GameObject* HouseBody(engine::GameObject& root, const MaterialPtr& walls, const MaterialPtr& roof,
+                              const HouseMaterials& m)
 {
     // Two cells across the track and the track's length along it, centred on the house: it reaches over the
     // adjacent rail column, and holds a locomotive within about 2.7 cells of the house's row.
@@ -46,17 +48,19 @@ engine::GameObject* HouseBody(engine::GameObject& root, const MaterialPtr& walls
     box->isTrigger = true;
     engine::GameObject* model = Holder(root, "Model");
     Part(*model, "Walls", MeshKind::Cube, walls, {0.0f, 0.0f, 0.0f}, {0.9f, 0.9f, 0.9f});
-    Part(*model, "Roof", MeshKind::Wedge, m.roof, {0.0f, 0.7f, 0.0f}, {1.0f, 0.5f, 1.0f});
+    Part(*model, "Roof", MeshKind::Wedge, roof, {0.0f, 0.7f, 0.0f}, {1.0f, 0.5f, 1.0f});
     Part(*model, "Door", MeshKind::Cube, m.door, {0.0f, -0.15f, 0.46f}, {0.3f, 0.5f, 0.04f});
     return model;
 }
 
+// The canvas rises from its height above the house, so it never covers the house or the locomotive beside it.
 void PlaceAbove(engine::GameObject& canvasObject, engine::RectTransform& rect, float width, float height)
 {
     rect.sizeDelta = {width, height};
+    rect.pivot = {0.5f, 0.0f};
     canvasObject.GetTransform().SetLocalPosition({0.0f, LevelHouses::CanvasHeight, 0.0f});
-    // One canvas unit is one centimetre.
-    canvasObject.GetTransform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    // One canvas unit is 1.5 cm: readable from the camera's usual distance.
+    canvasObject.GetTransform().SetLocalScale({0.015f, 0.015f, 0.015f});
 }
 } // namespace
 
@@ -64,7 +68,7 @@ engine::Template<Velmora::SellHouse> LevelHouses::SellHouseTemplate()
 {
     const HouseMaterials m;
     return {"SellHouse", [m](engine::GameObject& root) {
-                engine::GameObject* model = HouseBody(root, m.sellHouse, m);
+                engine::GameObject* model = HouseBody(root, m.sellHouse, m.sellRoof, m);
                 // A coin sign on the roof tells the sell house apart from the shop.
                 engine::GameObject* sign =
                     Part(*model, "CoinSign", MeshKind::Cylinder, m.gold, {0.0f, 1.05f, 0.0f}, {0.4f, 0.06f, 0.4f});
@@ -94,7 +98,7 @@ engine::Template<Velmora::UpgradeHouse> LevelHouses::UpgradeHouseTemplate()
 {
     const HouseMaterials m;
     return {"UpgradeHouse", [m](engine::GameObject& root) {
-                engine::GameObject* model = HouseBody(root, m.shop, m);
+                engine::GameObject* model = HouseBody(root, m.shop, m.shopRoof, m);
                 engine::World& world = root.GetWorld();
 
                 // The price stays in view; the bar above it shows only while a purchase runs.
