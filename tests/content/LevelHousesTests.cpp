@@ -321,4 +321,20 @@ TEST(WagonShop, TheTutorialStepsAdvanceFromTheShop)
     EXPECT_EQ(scene.Find<UpgradeHouse>()->BoughtShipCount(), 2);
     EXPECT_EQ(scene.Save().CurrentTutorialStep(), 3);
 }
+TEST(SellHouse, AHouseThatIsGoneMidSaleLeavesNoShowerAndNoLateCalls)
+{
+    HouseScene houses;
+    TrainScene& scene = houses.scene;
+    houses.Load(6);
+    scene.world.StepSeconds(1.0f);
+    scene.PlaceLocomotive(TrainScene::BesideSellHouse);
+    scene.world.Step(2);
+    const int gold = scene.Save().CurrentGold();
+    ASSERT_TRUE(scene.Find<SellHouse>()->IsContinuousSellBlocked());
+    engine::Destroy(&scene.Find<SellHouse>()->GetGameObject());
+    scene.world.StepSeconds(3.5f);
+    EXPECT_EQ(scene.Pile()->StackedItems().size(), 16u);
+    EXPECT_EQ(scene.Save().CurrentGold(), gold);
+    EXPECT_EQ(scene.world.Log().CountAt(engine::LogLevel::Error), 0);
+}
 } // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEventNames.h"
+#include "game/grid/GridManager.h"
+#include "game/train/TrainGridMovement.h"
 #include "tests/content/TrainSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -278,5 +280,36 @@ TEST(LevelTrain, AForcedStopEmptiesTheLoadAndThePileButKeepsTheirSavedCounts)
     load->RegisterItem(scene.SpawnPiece({12.0f, 0.6f, -14.0f}));
     EXPECT_TRUE(load->StackedItems().empty());
     EXPECT_EQ(scene.Save().ResourcesStack()->CurrentStackSize, 4);
+}
+TEST(LevelTrain, AStartWithNoRailToGoToOpensTheReloadPopup)
+{
+    TrainScene scene([](Velmora::SaveDataManager& save) { save.OnTutorialFinished(); });
+    ASSERT_TRUE(scene.WaitForRestore());
+    // Deep among the blocks: no rail on any side of the cell.
+    Velmora::GridManager* grid = Velmora::GridManager::Instance();
+    scene.Find<Velmora::TrainGridMovement>()->InitTrainMovement(grid->GetGridWithDict(3, 3),
+                                                                grid->GetGridWithDict(3, 2));
+    scene.input.Press(0, {540.0f, 1200.0f});
+    scene.world.Step(2);
+    EXPECT_EQ(scene.world.Log().Count("No valid moves. Stopping train."), 1);
+    EXPECT_EQ(scene.EventCount(Velmora::AnalyticsEventNames::ReloadLevelPopupShow), 1);
+}
+
+TEST(LevelTrain, TheSaleOpensTheInputLockOnlyOnceTheTutorialIsDone)
+{
+    for (const bool finished : {false, true})
+    {
+        TrainScene scene([finished](Velmora::SaveDataManager& save) {
+            if (finished)
+            {
+                save.OnTutorialFinished();
+            }
+        });
+        ASSERT_TRUE(scene.WaitForRestore());
+        scene.Load()->RegisterItem(scene.SpawnPiece({12.0f, 0.6f, -14.0f}));
+        scene.Train()->_stopInputs = true;
+        scene.Load()->RemoveItem({13.0f, 0.55f, -18.0f});
+        EXPECT_EQ(scene.Train()->_stopInputs, !finished) << finished;
+    }
 }
 } // namespace
