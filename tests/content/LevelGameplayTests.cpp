@@ -468,36 +468,52 @@ TEST(GameManagerCoins, TheCoinShowerFillsTheGoldPileAndPaysNothing)
     EXPECT_EQ(Save().CurrentGold(), gold);
 }
 
+// Saves the train's unit wagons (front to back) and loads level 2 again so that the train restores them.
+Velmora::TrainController* ReloadWithUnitWagons(LevelGameplayScene& scene, const std::vector<int>& levels)
+{
+    std::vector<Velmora::UnitWagonData> wagons;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+    {
+        wagons.push_back({levels[i], static_cast<int>(i) + 2});
+    }
+    Save().SaveUnitWagonsData(wagons);
+    scene.World().LoadAndStep(2);
+    scene.World().StepSeconds(0.5f + 0.5f * static_cast<float>(levels.size()));
+    return scene.World()->FindFirstObjectByType<Velmora::TrainController>();
+}
+
+std::vector<int> UnitWagonLevels(const Velmora::TrainController& train)
+{
+    std::vector<int> levels;
+    for (const Velmora::UnitWagon* wagon : train.GetUnitWagons())
+    {
+        levels.push_back(wagon->GetLevel());
+    }
+    return levels;
+}
+
 TEST(GameManagerBonus, TheFreeWagonCopiesTheHighestUnitWagonAndCountsAsBought)
 {
     LevelGameplayScene scene;
     scene.Load();
+    Velmora::TrainController* train = ReloadWithUnitWagons(scene, {3, 1});
+    ASSERT_EQ(UnitWagonLevels(*train), (std::vector<int>{3, 1}));
     GameManager* game = GameManager::Instance();
-    Velmora::TrainController* train = scene.World()->FindFirstObjectByType<Velmora::TrainController>();
-    ASSERT_EQ(train->GetUnitWagons().size(), 1u);
     const int price = game->GetBuyWagonCost();
     std::make_shared<AdBonus>(AdBonusType::FreeCart, 0.0f, 0.0f)->OnActivated();
     EXPECT_EQ(game->GetBuyWagonCost(), price + 25);
-    // The new level-1 wagon merges into the one ahead.
-    scene.World().StepSeconds(3.0f);
-    const std::vector<Velmora::UnitWagon*> wagons = train->GetUnitWagons();
-    ASSERT_EQ(wagons.size(), 1u);
-    EXPECT_EQ(wagons.front()->GetLevel(), 2);
+    scene.World().StepSeconds(1.5f);
+    EXPECT_EQ(UnitWagonLevels(*train), (std::vector<int>{3, 1, 3}));
 }
 
 TEST(GameManagerBonus, TheFreeWagonWithoutAUnitWagonGivesALevelOneWagon)
 {
     LevelGameplayScene scene;
     scene.Load();
-    Save().SaveUnitWagonsData(std::vector<Velmora::UnitWagonData>{});
-    scene.World().LoadAndStep(2);
-    scene.World().StepSeconds(1.0f);
-    Velmora::TrainController* train = scene.World()->FindFirstObjectByType<Velmora::TrainController>();
+    Velmora::TrainController* train = ReloadWithUnitWagons(scene, {});
     ASSERT_TRUE(train->GetUnitWagons().empty());
     std::make_shared<AdBonus>(AdBonusType::FreeCart, 0.0f, 0.0f)->OnActivated();
-    scene.World().StepSeconds(2.0f);
-    const std::vector<Velmora::UnitWagon*> wagons = train->GetUnitWagons();
-    ASSERT_EQ(wagons.size(), 1u);
-    EXPECT_EQ(wagons.front()->GetLevel(), 1);
+    scene.World().StepSeconds(1.5f);
+    EXPECT_EQ(UnitWagonLevels(*train), (std::vector<int>{1}));
 }
 } // namespace
