@@ -1,5 +1,7 @@
 #include "game/train/GoldWagon.h"
 
+#include "engine/core/GameObject.h"
+
 namespace Velmora
 {
 void GoldWagon::Start()

@@ -1,4 +1,5 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
 #include "tests/content/TrainSceneFixture.h"
 
@@ -268,5 +269,20 @@ TEST(GoldPile, ACoinShowerLandsOnThePileAndACleanPileRefusesCoins)
     EXPECT_TRUE(pile->StackedItems().empty());
     EXPECT_EQ(late->Parent(), nullptr);
     EXPECT_EQ(scene.Save().GoldStack()->CurrentStackSize, 17);
+}
+TEST(ResourceLoad, ACapacityUpgradePopsTheWagonBackToItsRestScale)
+{
+    RestoredScene restored;
+    TrainScene& scene = restored.scene;
+    Velmora::ResourceWagon* wagon = scene.Find<Velmora::ResourceWagon>();
+    const Vector3 rest = wagon->InitialModelScale();
+    wagon->_model->SetLocalScale({0.3f, 2.0f, 0.3f});
+    wagon->IncreaseCapacity();
+    EXPECT_EQ(wagon->_model->LocalScale(), Vector3::Zero());
+    EXPECT_TRUE(wagon->_upgradeVFX->IsPlaying());
+    scene.world.StepSeconds(0.3f);
+    EXPECT_GT(wagon->_model->LocalScale().x, rest.x);
+    scene.world.StepSeconds(0.25f);
+    ExpectNear(wagon->_model->LocalScale(), rest, "rest scale");
 }
 } // namespace
