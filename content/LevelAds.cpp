@@ -158,12 +158,13 @@ engine::Template<Velmora::AdBonusView> WorldOfferTemplate()
                 root.SetTag("AdBonus");
                 auto* collider = root.AddComponent<engine::BoxCollider>();
                 collider->isTrigger = true;
-                collider->size = {1.0f, 1.6f, 1.0f};
-                collider->center = {0.0f, 0.8f, 0.0f};
+                collider->size = {1.2f, 2.0f, 1.2f};
+                collider->center = {0.0f, 1.0f, 0.0f};
                 engine::World& world = *engine::World::Current();
                 engine::GameObject* model = world.CreateGameObject("Model");
                 model->GetTransform().SetParent(&root.GetTransform(), false);
-                model->GetTransform().SetLocalPosition({0.0f, 0.9f, 0.0f});
+                model->GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+                model->GetTransform().SetLocalScale({1.5f, 1.5f, 1.5f});
                 const auto part = [&world, model](const char* name, const engine::MaterialPtr& material,
                                                   engine::Vector3 position, engine::Vector3 scale) {
                     engine::GameObject* piece = world.CreateGameObject(name);
@@ -258,7 +259,7 @@ Velmora::AdBonusPopup* BuildPopup(engine::World& world)
     engine::Text* title = Label(world, "Title", &header->GetGameObject(), "", 60, GoldColour, {0.5f, 0.5f},
                                 {0.0f, 0.0f}, {size.x - 80.0f, 120.0f});
     engine::Text* description =
-        Label(world, "Description", cardObject, "", 48, Ink, {0.5f, 0.5f}, {0.0f, 60.0f}, {780.0f, 260.0f});
+        Label(world, "Description", cardObject, "", 42, Ink, {0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 260.0f});
     engine::Text* cancelCaption = nullptr;
     engine::Button* collect = MakeButton(world, "CollectButton", cardObject, LevelAds::CollectCaption, WatchColour,
                                          {0.5f, 0.0f}, {-190.0f, 120.0f}, {340.0f, 150.0f}, 60);

@@ -5,9 +5,12 @@ list(APPEND content_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LevelHousesTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelLoadTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelTrainTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LaunchAdsTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchSceneTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LaunchServicesTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelInterfaceTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelAdsScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LevelAdsTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelCompletionTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelGameplayScene.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LevelGameplayTests.cpp
