@@ -6,6 +6,8 @@
 #include "game/analytics/RemoteConfigManager.h"
 #include "game/save_system/SaveDataManager.h"
 #include "game/train/TrainController.h"
+#include "services/LocalConsentClient.h"
+#include "services/ServiceClients.h"
 #include "tests/support/InterfaceTaps.h"
 
 namespace testing_support
@@ -15,6 +17,14 @@ LevelAdsScene::LevelAdsScene() : _input(_world)
     content::RegisterScenes(_world.World());
     mediation = InstallFakeAdMediation();
     consent = InstallFakeConsent();
+}
+
+LevelAdsScene::LevelAdsScene(const services::LocalAdMediationOptions& localAds) : _input(_world)
+{
+    content::RegisterScenes(_world.World());
+    services::ServiceClients::SetAdMediation(
+        std::make_unique<services::LocalAdMediationClient>(_world.World(), localAds));
+    services::ServiceClients::SetConsent(std::make_unique<services::LocalConsentClient>(_world.World()));
 }
 
 void LevelAdsScene::Load(bool withUnitWagon, int level)

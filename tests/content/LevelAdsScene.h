@@ -7,6 +7,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/bonuses/AdBonusUI.h"
 #include "game/bonuses/AdBonusView.h"
+#include "services/LocalAdMediationClient.h"
 #include "tests/support/FakeAdClients.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestWorld.h"
@@ -20,6 +21,8 @@ class LevelAdsScene
 {
   public:
     LevelAdsScene();
+    // With the local stand-ins instead of the fakes (mediation and consent stay null then).
+    explicit LevelAdsScene(const services::LocalAdMediationOptions& localAds);
 
     // Launch scene, tutorial finished, then the level (optionally with no unit wagon on the train).
     void Load(bool withUnitWagon = true, int level = 2);

@@ -227,6 +227,40 @@ TEST(LevelAds, AWatchedVideoPutsTheOffersBonusInForceOnThePanelUntilItEnds)
     EXPECT_EQ(scene.World()->FindFirstObjectByType<Velmora::AdBonusStatusUI>(), nullptr);
 }
 
+// The same path with the local stand-ins: the consent client answers, the mediation client starts, and the
+// rewarded video is the full-screen card, which pays once it has run to its end and is closed.
+TEST(LevelAds, WithTheLocalStandInsTheAdvertCardPaysTheBonusWhenClosedAtItsEnd)
+{
+    services::LocalAdMediationOptions instant;
+    instant.initLatency = {};
+    instant.loadLatency = {};
+    instant.rewardedSeconds = 2.0f;
+    LevelAdsScene scene(instant);
+    scene.Load();
+    Velmora::RemoteConfigManager::OnRemoteConfigInited->Raise();
+    ASSERT_TRUE(scene.StepUntil([&scene] { return scene.Ads().IsRewardedAdReady(); }, 1.0f, 1.0f / 60.0f));
+    EXPECT_TRUE(scene.Ads().IsInitialized());
+    EXPECT_TRUE(scene.Ads().HasBanner());
+
+    Velmora::AdBonusView& offer = OpenWorldOffer(scene);
+    const std::shared_ptr<Velmora::AdBonus> bonus = offer.CurrentBonus();
+    ASSERT_TRUE(scene.Tap("CollectButton"));
+    scene.World().Step();
+    auto* client = static_cast<services::LocalAdMediationClient*>(services::ServiceClients::AdMediation());
+    ASSERT_TRUE(client->Screen().IsCardOpen());
+    EXPECT_EQ(scene.World()->TimeScale(), 0.0f);
+    // The lifetime of the offer being watched stands still; the bonus is not yet given.
+    scene.World().StepSeconds(2.1f);
+    EXPECT_EQ(bonus->CurrentBonusTime(), -1.0f);
+    ASSERT_TRUE(scene.Tap("CloseButton"));
+    scene.World().Step(2);
+    EXPECT_FALSE(client->Screen().IsCardOpen());
+    EXPECT_EQ(scene.World()->TimeScale(), 1.0f);
+    EXPECT_TRUE(Queued("Rewarded_Ad_Watched"));
+    EXPECT_NE(bonus->CurrentBonusTime(), -1.0f);
+    EXPECT_EQ(scene.WorldOffer(), nullptr);
+}
+
 TEST(LevelAds, AnOffersLifetimeRunsInRealTimeEvenWhileTheGameStandsStill)
 {
     LevelAdsScene scene;
