@@ -1,9 +1,11 @@
 #include "content/LaunchScene.h"
 #include "content/Scenes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/QueuedInputSource.h"
+#include "engine/ui/Canvas.h"
 #include "game/economy/GameManager.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/RailEntity.h"
@@ -38,8 +40,11 @@ int PiecesOnRails()
 // One frame of level 1's game logic (no rendering) in the thick of mining: ten unit wagons of levels 10 to 1
 // striking the blocks beside the ring as the train drives, pieces landing and lying on the rails, the load
 // filling up, and a coin shower always in the air.
+// With state.range(0) == 0 the level's interface is switched off first, so that the figure is the game's own
+// logic and physics without the interface layout.
 void BM_LevelOneMiningFrame(benchmark::State& state)
 {
+    const bool withInterface = state.range(0) != 0;
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     engine::WorldSettings settings;
     settings.assetsRoot = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
@@ -81,6 +86,17 @@ void BM_LevelOneMiningFrame(benchmark::State& state)
         }
         world->Frame(FrameUs);
     }
+    if (!withInterface)
+    {
+        for (engine::Canvas* canvas : world->FindObjectsByType<engine::Canvas>())
+        {
+            if (canvas->IsRootCanvas())
+            {
+                canvas->GetGameObject().SetActive(false);
+            }
+        }
+        world->Frame(FrameUs);
+    }
     const int piecesBefore = PiecesOnRails();
     int frame = 0;
     for (auto _ : state)
@@ -99,5 +115,10 @@ void BM_LevelOneMiningFrame(benchmark::State& state)
     world.reset();
     engine::Log::SetSink(nullptr);
 }
-BENCHMARK(BM_LevelOneMiningFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_LevelOneMiningFrame)
+    ->ArgName("interface")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000);
 } // namespace
