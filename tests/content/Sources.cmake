@@ -17,4 +17,5 @@ list(APPEND content_TEST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PopupTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PrototypeSceneTests.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TutorialTests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WholeGameTests.cpp
 )
