@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/AdsManager.h"
 #include "game/economy/GameManager.h"
 #include "game/grid/GridManager.h"
 #include "game/interface/BottomPanel.h"
@@ -16,6 +17,7 @@
 #include "game/interface/WagonUpgradePopup.h"
 #include "game/save_system/LevelGridData.h"
 #include "game/save_system/SaveDataManager.h"
+#include "tests/content/LevelAdsScene.h"
 #include "tests/support/LevelSession.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +244,39 @@ TEST(Popups, TheReloadDialogPaysTheRewardRepairsTheSavedLayoutAndReloadsTheLevel
         EXPECT_EQ(session->ActiveSceneBuildIndex(), 2);
         EXPECT_EQ(save.CurrentGold(), gold + Velmora::ReloadLevelPopup::GoldRewardAmount);
         EXPECT_EQ(session.World().Log().CountAt(engine::LogLevel::Error), 0);
+    }
+}
+
+// The privacy controls follow the consent client's answer at the moment the dialog opens, and only then.
+TEST(Popups, ThePrivacyControlsShowOnlyWhenTheConsentClientRequiredThemAtOpening)
+{
+    testing_support::LevelAdsScene scene;
+    scene.Load();
+    scene.StartAds();
+    using Status = services::PrivacyOptionsRequirementStatus;
+    for (const auto& [status, shown] :
+         {std::pair{Status::Required, true}, std::pair{Status::NotRequired, false}, std::pair{Status::Unknown, false}})
+    {
+        SCOPED_TRACE(static_cast<int>(status));
+        scene.consent->privacyStatus = status;
+        ASSERT_TRUE(scene.Tap("SettingsButton"));
+        scene.FinishPopupAnimation();
+        auto* settings = scene.World()->FindFirstObjectByType<Velmora::SettingsPopup>();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->_privacyParent->ActiveSelf(), shown);
+        // A change while it stays open is not looked at.
+        scene.consent->privacyStatus = shown ? Status::NotRequired : Status::Required;
+        scene.World().StepSeconds(0.5f);
+        EXPECT_EQ(settings->_privacyParent->ActiveSelf(), shown);
+        if (shown)
+        {
+            const int forms = scene.consent->privacyFormCount;
+            ASSERT_TRUE(scene.Tap("ManageButton"));
+            EXPECT_EQ(scene.consent->privacyFormCount, forms + 1);
+        }
+        ASSERT_TRUE(scene.Tap("ConfirmButton"));
+        scene.FinishPopupAnimation();
+        EXPECT_FALSE(settings->GetGameObject().ActiveSelf());
     }
 }
 } // namespace
