@@ -38,10 +38,6 @@ void BottomPanel::Awake()
 
 void BottomPanel::Start()
 {
-    if (const engine::Button* speed = _speedButton.Get())
-    {
-        _initialScale = speed->GetTransform().LocalScale();
-    }
     const engine::Ref<GameManager> game = GameManager::Instance();
     if (engine::Button* speed = _speedButton.Get())
     {
