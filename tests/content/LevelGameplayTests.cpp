@@ -400,7 +400,7 @@ TEST(Rail, ACornerRailThatFailsIsNotRetried)
 {
     LevelGameplayScene scene;
     scene.Load();
-    for (const auto [x, y] : {std::pair{2, 1}, {3, 1}, {1, 2}, {1, 3}})
+    for (const auto& [x, y] : {std::pair{2, 1}, {3, 1}, {1, 2}, {1, 3}})
     {
         scene.ClearCell(x, y);
     }
