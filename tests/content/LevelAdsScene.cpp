@@ -27,12 +27,15 @@ LevelAdsScene::LevelAdsScene(const services::LocalAdMediationOptions& localAds) 
     services::ServiceClients::SetConsent(std::make_unique<services::LocalConsentClient>(_world.World()));
 }
 
-void LevelAdsScene::Load(bool withUnitWagon, int level)
+void LevelAdsScene::Load(bool withUnitWagon, int level, bool tutorialFinished)
 {
     World().LoadAndStep(content::LaunchScene::BuildIndex);
     Velmora::SaveDataManager* save = Velmora::SaveDataManager::Instance();
     (void)save->IsTutorialFinished();
-    save->OnTutorialFinished();
+    if (tutorialFinished)
+    {
+        save->OnTutorialFinished();
+    }
     if (!withUnitWagon)
     {
         save->SaveUnitWagonsData(std::vector<Velmora::UnitWagonData>{});

@@ -24,8 +24,9 @@ class LevelAdsScene
     // With the local stand-ins instead of the fakes (mediation and consent stay null then).
     explicit LevelAdsScene(const services::LocalAdMediationOptions& localAds);
 
-    // Launch scene, tutorial finished, then the level (optionally with no unit wagon on the train).
-    void Load(bool withUnitWagon = true, int level = 2);
+    // Launch scene, tutorial finished (unless told otherwise), then the level (optionally with no unit wagon on the
+    // train).
+    void Load(bool withUnitWagon = true, int level = 2, bool tutorialFinished = true);
     // The remote configuration is ready, consent allows adverts, the mediation client starts.
     void StartAds();
 

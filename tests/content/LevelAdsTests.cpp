@@ -302,6 +302,26 @@ TEST(LevelAds, AnOpenPopupHoldsTheLifetimeAndCancelResumesItWhereItWas)
     EXPECT_NEAR(offer.ExpireTime(), left - 5.0f, 0.6f);
 }
 
+TEST(LevelAds, DuringTheTutorialTheSpawnersKeepDrawingWaitsAndOfferNothing)
+{
+    LevelAdsScene scene;
+    scene.Load(true, 2, false);
+    auto* worldOffers = scene.World()->FindFirstObjectByType<Velmora::AdBonusesManager>();
+    auto* interfaceOffers = scene.World()->FindFirstObjectByType<Velmora::AdBonusesUIController>();
+    // The tutorial's first step locks the train; the offers' waits go on meanwhile.
+    for (int wait = 0; wait < 3; ++wait)
+    {
+        const float before = worldOffers->LastSpawnWait();
+        scene.World().StepSeconds(before + 0.5f, 0.25f);
+        EXPECT_TRUE(worldOffers->IsWaiting());
+        EXPECT_TRUE(interfaceOffers->IsWaiting());
+    }
+    EXPECT_EQ(scene.WorldOffer(), nullptr);
+    EXPECT_EQ(scene.InterfaceOffer(), nullptr);
+    EXPECT_GE(worldOffers->LastSpawnWait(), 30.0f);
+    EXPECT_LE(worldOffers->LastSpawnWait(), 60.0f);
+}
+
 TEST(LevelAds, TheFreeWagonIsOfferedOnlyWhileTheTrainHasAUnitWagon)
 {
     for (const bool withWagon : {true, false})
