@@ -71,6 +71,6 @@ void BM_ScriptedPlayerCompletesLevelTwo(benchmark::State& state)
     state.counters["upgrades"] = stats.speedUpgrades + stats.capacityUpgrades;
     engine::Log::SetSink(nullptr);
 }
-// Frames of 1/60 s, as the game runs on a phone.
-BENCHMARK(BM_ScriptedPlayerCompletesLevelTwo)->Arg(16667)->Iterations(1)->Unit(benchmark::kSecond);
+// Frames of 1/60 s, as the game runs on a phone, and of 1/30 s, where play still goes the same way.
+BENCHMARK(BM_ScriptedPlayerCompletesLevelTwo)->Arg(16667)->Arg(33333)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace
