@@ -19,6 +19,7 @@ const char* CommandLine::HelpText()
            "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE as PNG\n"
            "  --data-dir DIR      keep the preference store in DIR\n"
            "  --prototype         open the rail-grid prototype instead (Space starts and stops its train)\n"
+            "  --debug-panel       show the developer's debug panel (gold buttons, interstitial timer)\n"
            "  --help              show this help\n";
 }
 
@@ -38,6 +39,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
         else if (argument == "--prototype")
         {
             result.prototype = true;
+        }
+        else if (argument == "--debug-panel")
+        {
+            result.debugPanel = true;
         }
         else if (argument == "--headless")
         {

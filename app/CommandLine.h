@@ -17,6 +17,8 @@ struct CommandLine
     bool showHelp = false;
     // Opens the rail-grid prototype's scene instead of the game.
     bool prototype = false;
+    // Wakes the developer's debug panel in the launch scene.
+    bool debugPanel = false;
     // Set when the arguments could not be read; the text says why.
     std::string error;
 

@@ -5,6 +5,7 @@
 #include "app/PrototypeDriveKey.h"
 #include "content/LaunchScene.h"
 #include "content/PrototypeScene.h"
+#include "content/LaunchAds.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notification.h"
@@ -68,6 +69,10 @@ int main(int argc, char** argv)
     }
     else
     {
+        if (commandLine.debugPanel)
+        {
+            content::LaunchAds::EnableDebugPanel(world);
+        }
         world.LoadScene(content::LaunchScene::BuildIndex);
         // Without a display the screenshot waits for the level: the launch scene, then the level scene.
         run.fallbackScenes = 2;

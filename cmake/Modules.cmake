@@ -19,7 +19,7 @@ set(VELMORA_ENGINE_USES_world scene tween physics input render audio ui storage)
 set(VELMORA_ENGINE_USES_platform world)
 
 # The game's folders (see the architecture note for what lives where).
-set(VELMORA_GAME_MODULES foundation save_system economy grid train interface analytics bonuses prototype)
+set(VELMORA_GAME_MODULES foundation save_system economy grid train interface ads analytics bonuses prototype)
 
 # Fails configure when a folder under `dir` is not in `listed`, or a listed one does not exist.
 function(velmora_require_listed_folders dir listed what)

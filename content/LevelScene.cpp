@@ -1,6 +1,11 @@
 #include "content/LevelScene.h"
 
 #include "content/InterfaceBuilders.h"
+#include "content/LevelAds.h"
+#include "content/LevelGameplay.h"
+#include "content/LevelHouses.h"
+#include "content/LevelInterface.h"
+#include "content/LevelTrain.h"
 #include "content/SceneBuilders.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -51,21 +56,10 @@ engine::BoxCollider* Box(engine::GameObject& object, Vector3 size, bool trigger,
     return box;
 }
 
-// The palette: warm stone outside fading to cool ore toward the track, green inner ground.
-Color RingColor(int ring, int rings)
-{
-    const float t = rings > 1 ? static_cast<float>(ring) / static_cast<float>(rings - 1) : 0.0f;
-    const Color outer = Color::FromRgb(0xB08D6A);
-    const Color inner = Color::FromRgb(0x6F8FAF);
-    return Color::LerpUnclamped(outer, inner, t);
-}
-
 struct Materials
 {
     MaterialPtr ground = engine::Material::Create("Ground", Color::FromRgb(0x5B4A3A));
     MaterialPtr inner = engine::Material::Create("InnerGround", Color::FromRgb(0x7CC46A));
-    MaterialPtr sleeper = engine::Material::Create("Sleeper", Color::FromRgb(0x6B4B32));
-    MaterialPtr steel = engine::Material::Create("Steel", Color::FromRgb(0xC9CED6));
     MaterialPtr sellHouse = engine::Material::Create("SellHouse", Color::FromRgb(0xF2C14E));
     MaterialPtr shop = engine::Material::Create("WagonShop", Color::FromRgb(0x4E9DF2));
     MaterialPtr roof = engine::Material::Create("Roof", Color::FromRgb(0xC0463A));
@@ -90,108 +84,6 @@ engine::Template<Velmora::BaseGrid> CellTemplate(const Materials& m)
                 cell->SetModel(&model->GetTransform());
                 return cell;
             }};
-}
-
-engine::Template<Velmora::RailEntity> RailTemplate(const Materials& m)
-{
-    return {"Rail", [sleeper = m.sleeper, steel = m.steel](engine::GameObject& root) {
-                root.SetTag(Velmora::ObjectTag::Rail);
-                Box(root, {0.6f, 0.6f, 0.6f}, true);
-                engine::GameObject* model = Holder(root, "Model");
-                Part(*model, "Bed", MeshKind::Cube, sleeper, {0.0f, -0.5f, 0.0f}, {0.92f, 0.08f, 0.92f});
-                Part(*model, "RailA", MeshKind::Cube, steel, {-0.22f, -0.44f, 0.0f}, {0.07f, 0.06f, 0.92f});
-                Part(*model, "RailB", MeshKind::Cube, steel, {0.22f, -0.44f, 0.0f}, {0.07f, 0.06f, 0.92f});
-                engine::GameObject* pieces = Holder(root, "DroppedResources");
-                auto* rail = root.AddComponent<Velmora::RailEntity>();
-                rail->SetModel(&model->GetTransform());
-                rail->SetDroppedResourcesParent(&pieces->GetTransform());
-                return rail;
-            }};
-}
-
-Velmora::ResourceTemplate BlockTemplate(int ring, int rings)
-{
-    const std::string id = "ore_" + std::to_string(ring);
-    const MaterialPtr material = engine::Material::Create("Block_" + std::to_string(ring), RingColor(ring, rings));
-    return {engine::Template<Velmora::ResourceEntity>("Block_" + std::to_string(ring),
-                                                      [id, material](engine::GameObject& root) {
-                                                          Box(root, {1.0f, 1.0f, 1.0f}, true);
-                                                          engine::GameObject* model =
-                                                              Part(root, "Model", MeshKind::Cube, material,
-                                                                   {0.0f, -0.1f, 0.0f}, {0.86f, 0.8f, 0.86f});
-                                                          auto* block = root.AddComponent<Velmora::ResourceEntity>();
-                                                          block->resourceTypeId = id;
-                                                          block->_resourceLevel = 1;
-                                                          block->SetModel(&model->GetTransform());
-                                                          return block;
-                                                      }),
-            id};
-}
-
-template <class House> engine::Template<House> HouseTemplate(std::string name, MaterialPtr walls, MaterialPtr roof)
-{
-    return {name, [walls, roof](engine::GameObject& root) {
-                // Holds the stopped locomotive inside: about two cells across and the track's length along it.
-                Box(root, {2.0f, 1.0f, 4.6f}, true);
-                engine::GameObject* model = Holder(root, "Model");
-                Part(*model, "Walls", MeshKind::Cube, walls, {0.0f, 0.0f, 0.0f}, {0.9f, 0.9f, 0.9f});
-                Part(*model, "Roof", MeshKind::Wedge, roof, {0.0f, 0.7f, 0.0f}, {1.0f, 0.5f, 1.0f});
-                auto* house = root.AddComponent<House>();
-                house->SetModel(&model->GetTransform());
-                return house;
-            }};
-}
-
-// The train: locomotive, chain manager, resource and gold wagons. Returns the locomotive.
-Velmora::TrainController* BuildTrain(engine::World& world, const Materials& m)
-{
-    engine::GameObject* locomotive = world.CreateGameObject("Locomotive");
-    locomotive->SetTag(Velmora::ObjectTag::Locomotive);
-    Box(*locomotive, {0.5f, 0.5f, 0.8f}, true);
-    locomotive->AddComponent<engine::Rigidbody>()->isKinematic = true;
-    engine::GameObject* model = Holder(*locomotive, "Model");
-    Part(*model, "Body", MeshKind::Cube, m.locomotive, {0.0f, -0.2f, 0.05f}, {0.6f, 0.4f, 1.0f});
-    Part(*model, "Cabin", MeshKind::Cube, m.cabin, {0.0f, 0.1f, -0.25f}, {0.55f, 0.4f, 0.4f});
-    Part(*model, "Chimney", MeshKind::Cylinder, m.cabin, {0.0f, 0.1f, 0.35f}, {0.16f, 0.35f, 0.16f});
-    engine::GameObject* foamObject = Holder(*locomotive, "Steam");
-    foamObject->GetTransform().SetLocalPosition({0.0f, 0.35f, 0.35f});
-    auto* foam = foamObject->AddComponent<engine::ParticleEffect>();
-    foam->playOnActivation = false;
-    foam->looping = true;
-    foam->burstCount = 0;
-    foam->emissionRate = 18.0f;
-    foam->gravity = -1.5f;
-    foam->startSpeed = 1.0f;
-    foam->startSize = 0.18f;
-    auto* movement = locomotive->AddComponent<Velmora::TrainGridMovement>();
-    movement->_modelTransform = &locomotive->GetTransform();
-    auto* train = locomotive->AddComponent<Velmora::TrainController>();
-
-    engine::GameObject* chainObject = world.CreateGameObject("WagonManager");
-    auto* chain = chainObject->AddComponent<Velmora::WagonManager>();
-    chain->_locomotive = &locomotive->GetTransform();
-
-    const auto wagon = [&](const char* name, const MaterialPtr& load) {
-        engine::GameObject* object = world.CreateGameObject(name);
-        engine::GameObject* body = Holder(*object, "Model");
-        Part(*body, "Bed", MeshKind::Cube, m.cabin, {0.0f, -0.35f, 0.0f}, {0.6f, 0.12f, 1.1f});
-        Part(*body, "Load", MeshKind::Cube, load, {0.0f, -0.12f, 0.0f}, {0.55f, 0.35f, 0.95f});
-        return std::make_pair(object, body);
-    };
-    auto [resourceObject, resourceModel] = wagon("ResourceWagon", m.wood);
-    auto* resourceWagon = resourceObject->AddComponent<Velmora::ResourceWagon>();
-    resourceWagon->_model = &resourceModel->GetTransform();
-    auto [goldObject, goldModel] = wagon("GoldWagon", m.gold);
-    (void)goldModel;
-    auto* goldWagon = goldObject->AddComponent<Velmora::GoldWagon>();
-
-    train->_gridMovement = movement;
-    train->_wagonManager = chain;
-    train->_resourceWagon = resourceWagon;
-    train->_goldWagon = goldWagon;
-    train->_model = &model->GetTransform();
-    train->_foamVFX = foam;
-    return train;
 }
 
 void BuildCamera(engine::World& world, Velmora::TrainController& train)
@@ -256,20 +148,19 @@ void LevelScene::Build(engine::World& world, int level)
 void LevelScene::Build(engine::World& world, const LevelShape& shape)
 {
     const Materials materials;
-    world.CreateGameObject("GameManager")->AddComponent<Velmora::GameManager>();
+    auto* gameManager = world.CreateGameObject("GameManager")->AddComponent<Velmora::GameManager>();
 
     engine::GameObject* gridObject = world.CreateGameObject("GridManager");
     auto* grid = gridObject->AddComponent<Velmora::GridManager>();
     engine::GameObject* cells = world.CreateGameObject("Grids");
     grid->_gridsParent = &cells->GetTransform();
     grid->_baseGridTemplate = CellTemplate(materials);
-    grid->_railTemplate = RailTemplate(materials);
-    grid->SellHouseTemplate = HouseTemplate<Velmora::SellHouse>("SellHouse", materials.sellHouse, materials.roof);
-    grid->UpgradeHouseTemplate = HouseTemplate<Velmora::UpgradeHouse>("UpgradeHouse", materials.shop, materials.roof);
+    grid->_railTemplate = LevelGameplay::RailTemplate();
+    LevelHouses::Configure(*grid);
     const int rings = shape.blockRings;
     for (int ring = 0; ring < rings; ++ring)
     {
-        grid->_resourceTemplates.push_back(BlockTemplate(ring, rings));
+        grid->_resourceTemplates.push_back(LevelGameplay::BlockTemplate(ring, rings));
     }
     grid->_levelErrorMessage = BuildErrorMessage(world);
 
@@ -280,7 +171,12 @@ void LevelScene::Build(engine::World& world, const LevelShape& shape)
     ground->GetTransform().SetLocalScale({side + 2.0f, 0.2f, side + 2.0f});
     ground->AddComponent<engine::MeshRenderer>(MeshKind::Cube, materials.ground);
 
-    Velmora::TrainController* train = BuildTrain(world, materials);
+    Velmora::TrainController* train = LevelTrain::Build(world);
     BuildCamera(world, *train);
+    LevelInterface::Build(world, train);
+    LevelAds::Build(world);
+
+    LevelGameplay::ConfigureGameManager(world, *gameManager);
+    LevelGameplay::BuildCompletionBar(world);
 }
 } // namespace content

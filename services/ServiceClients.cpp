@@ -1,7 +1,10 @@
 #include "services/ServiceClients.h"
 
 #include "engine/world/World.h"
+#include "engine/storage/TextResources.h"
+#include "services/LocalAdMediationClient.h"
 #include "services/LocalAnalyticsClient.h"
+#include "services/LocalConsentClient.h"
 #include "services/LocalRemoteConfigClient.h"
 #include "services/LocalSocialClient.h"
 
@@ -23,5 +26,9 @@ void ServiceClients::InstallLocal(engine::World& world)
     LocalSocialOptions social;
     social.recordFile = in("social_events.log");
     SetSocial(std::make_unique<LocalSocialClient>(world.Dispatcher(), std::move(social)));
+
+    const std::string settings = world.Resources().Load("settings").value_or(std::string());
+    SetAdMediation(std::make_unique<LocalAdMediationClient>(world, LocalAdMediationOptions::FromSettings(settings)));
+    SetConsent(std::make_unique<LocalConsentClient>(world, LocalConsentOptions::FromSettings(settings)));
 }
 } // namespace services

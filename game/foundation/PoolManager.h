@@ -8,6 +8,7 @@
 #include "game/foundation/AutoReturnHandler.h"
 #include "game/foundation/Pool.h"
 #include "game/foundation/Singleton.h"
+#include "game/grid/CollectableResource.h"
 
 #include <map>
 #include <memory>
@@ -15,9 +16,8 @@
 
 namespace Velmora
 {
-// The component of a "DroppedResource" piece. The mined piece's own component takes this place once it exists;
-// until then the pool holds plain copies reached through any component on their root.
-using DroppedResourcePiece = engine::Component;
+// The component of a "DroppedResource" piece.
+using DroppedResourcePiece = CollectableResource;
 
 class PoolManager : public Singleton<PoolManager>
 {

@@ -5,11 +5,26 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/World.h"
 #include "game/grid/BaseGrid.h"
+#include "game/grid/GridManager.h"
+#include "game/save_system/SaveDataManager.h"
+#include "game/train/ResourceStack.h"
+#include "game/train/TrainController.h"
 
 #include <vector>
 
 namespace Velmora
 {
+namespace
+{
+int SavedUnitWagonCount()
+{
+    SaveDataManager* save = SaveDataManager::Instance();
+    return save != nullptr ? save->UnitWagonCount() : 0;
+}
+} // namespace
+
+// pieces
+
 int RailEntity::ReturnDroppedResourceCount() const
 {
     const engine::Transform* holder = _droppedResourcesParent.Get();
@@ -43,6 +58,25 @@ void RailEntity::MoveDroppedResourceToRail(engine::GameObject* resource)
     engine::Tweens::Jump(piece, landing, 1.0f, 1, 0.3f);
 }
 
+void RailEntity::MoveDroppedResourcesToTrain(ResourceStack* stack)
+{
+    engine::Transform* holder = _droppedResourcesParent.Get();
+    if (stack == nullptr || holder == nullptr || holder->ChildCount() == 0)
+    {
+        return;
+    }
+    // The load re-parents each piece it takes: walk a copy of the holder's children.
+    const std::vector<engine::Transform*> pieces = holder->Children();
+    for (engine::Transform* piece : pieces)
+    {
+        if (stack->IsStackFull())
+        {
+            return;
+        }
+        stack->RegisterItem(piece);
+    }
+}
+
 void RailEntity::OnRemove()
 {
     const BaseGrid* cell = GetOwnerGrid();
@@ -62,5 +96,96 @@ void RailEntity::OnRemove()
     {
         target->MoveDroppedResourceToRail(&piece->GetGameObject());
     }
+}
+
+// growth
+
+void RailEntity::SetReadyForBeingInner()
+{
+    _isReadyForBeingInner = true;
+    const engine::Ref<RailEntity> self(this);
+    _railEntrySubscription = TrainController::onEveryNewRailEntry->Join([self] {
+        if (RailEntity* rail = self.Get())
+        {
+            rail->IncrementRailEntryCount();
+        }
+    });
+}
+
+void RailEntity::IncrementRailEntryCount()
+{
+    ++railCounter;
+    if (railCounter <= SavedUnitWagonCount() + 8)
+    {
+        return;
+    }
+    const BaseGrid* cell = GetOwnerGrid();
+    if (cell != nullptr && cell->IsHaveAnyResourceOn4Neighbors())
+    {
+        StopWaiting();
+        return;
+    }
+    PerformResourceCheck(0);
+    StopWaiting();
+}
+
+void RailEntity::StopWaiting()
+{
+    _isReadyForBeingInner = false;
+    railCounter = 0;
+    _railEntrySubscription.Leave();
+}
+
+void RailEntity::PerformResourceCheck(int retryCount)
+{
+    BaseGrid* cell = GetOwnerGrid();
+    if (_hasGivenWay || cell == nullptr || cell->neighbors8.empty())
+    {
+        return;
+    }
+    if (!cell->IsHaveAnyResourceOnAllNeighbors() && !cell->IsOnEdge())
+    {
+        _hasGivenWay = true;
+        if (GridManager* grid = GridManager::Instance())
+        {
+            grid->RemoveRail(this);
+        }
+        cell->RemoveEntity(true);
+        cell->SetAsInnerGrid(true);
+        return;
+    }
+    if (cell->HasAtLeastThreeRailsIn4Neighbors() || cell->isCornerGrid || retryCount >= MaxRetryCount)
+    {
+        return;
+    }
+    const engine::Ref<RailEntity> self(this);
+    engine::Tweens::DelayedCall(
+        RetryDelay,
+        [self, retryCount] {
+            if (RailEntity* rail = self.Get())
+            {
+                rail->PerformResourceCheck(retryCount + 1);
+            }
+        },
+        true)
+        .SetTarget(this);
+}
+
+void RailEntity::ToInner()
+{
+    _isReadyForBeingInner = true;
+    BaseGrid* cell = GetOwnerGrid();
+    _hasGivenWay = true;
+    GetTransform().SetParent(nullptr, true);
+    engine::Destroy(&GetGameObject());
+    if (cell != nullptr)
+    {
+        cell->SetAsInnerGrid(true);
+    }
+}
+
+void RailEntity::OnDisable()
+{
+    _railEntrySubscription.Leave();
 }
 } // namespace Velmora

@@ -1,7 +1,19 @@
 list(APPEND GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/BottomPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CompletionProgressBar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/FadeManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/LoadingScreenBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PopupAnimation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ProgressBar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ReloadLevelPopup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SettingsPopup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SFXManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShipSwing.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TestUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TopPanel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TutorialManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UIManager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WagonUpgradePopup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WeightPanel.cpp
 )

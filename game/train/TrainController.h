@@ -6,10 +6,13 @@
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "engine/scene/Transform.h"
+
+#include <vector>
 
 namespace engine
 {
@@ -22,6 +25,7 @@ class BaseGrid;
 class GoldWagon;
 class ResourceWagon;
 class TrainGridMovement;
+class UnitWagon;
 class WagonManager;
 
 class TrainController : public engine::Component
@@ -33,6 +37,7 @@ class TrainController : public engine::Component
     [[nodiscard]] static bool IsInitialized() { return *_isInitialized; }
 
     // scene references and settings
+    engine::Template<UnitWagon> _unitWagonTemplate;
     engine::Ref<GoldWagon> _goldWagon;
     engine::Ref<ResourceWagon> _resourceWagon;
     engine::Ref<engine::Transform> _model;
@@ -51,6 +56,12 @@ class TrainController : public engine::Component
     void IncreaseSpeed();
     void UpgradeAnimation();
     void StopOrStartGettingInputs(bool isStopped) { _stopInputs = isStopped; }
+    // A unit wagon of that level at the back, counted as bought and saved; once its pop ends it merges with an
+    // equal wagon ahead, and the merges chain forward. No maximum applies here.
+    void AddWagonNewSystem(int level);
+    // The unit wagons of the chain in train order.
+    [[nodiscard]] std::vector<UnitWagon*> GetUnitWagons() const;
+    [[nodiscard]] bool HasAnyUnitWagon() const;
 
     [[nodiscard]] bool IsMoving() const { return _isMoving; }
     [[nodiscard]] bool IsMerging() const { return _isMerging; }
@@ -63,6 +74,12 @@ class TrainController : public engine::Component
   private:
     void StartTrain();
     engine::Routine InitWagons();
+    UnitWagon* LoadUnitWagon(int level);
+    UnitWagon* CreateUnitWagon();
+    void CheckAndMergeWagons(UnitWagon* wagon);
+    void MergeStep(UnitWagon* ahead, UnitWagon* merged);
+    void SaveUnitWagonsState();
+    void SetUnitColliders(bool isActive);
 
     static inline engine::RunLocal<bool> _isInitialized;
 

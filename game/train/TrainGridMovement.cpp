@@ -12,6 +12,8 @@
 #include "game/foundation/GameConstants.h"
 #include "game/grid/BaseGrid.h"
 #include "game/grid/GridNames.h"
+#include "game/interface/ReloadLevelPopup.h"
+#include "game/interface/UIManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -198,6 +200,13 @@ void TrainGridMovement::UpdateTargetGrid()
         engine::Log::Info("No valid moves. Stopping train.");
         _isMoving = false;
         _currentSpeed = 0.0f;
+        if (UIManager* ui = UIManager::Instance())
+        {
+            if (ReloadLevelPopup* popup = ui->ReloadLevelPopup())
+            {
+                popup->Show();
+            }
+        }
         return;
     }
 

@@ -102,7 +102,8 @@ void ExpectALevel(const engine::Picture& picture)
     // The loading screen is navy all over; the level may show a little in its deepest shadows.
     EXPECT_LT(Share(picture, 0.0, 0.0, 1.0, 1.0, navy), 0.3) << "the loading screen is gone";
     EXPECT_GT(Share(picture, 0.0, 0.3, 1.0, 1.0, grass), 0.1) << "inner ground";
-    EXPECT_GT(Share(picture, 0.0, 0.3, 1.0, 1.0, red), 0.002) << "locomotive";
+    // The locomotive is small beside the interface that now stands over the level.
+    EXPECT_GT(Share(picture, 0.0, 0.3, 1.0, 1.0, red), 0.0003) << "locomotive";
     // Blocks, rails, ground and train: many colours.
     std::set<int> colours;
     for (int y = 0; y < picture.height; y += 7)

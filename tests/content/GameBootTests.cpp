@@ -3,6 +3,7 @@
 #include "content/Scenes.h"
 #include "game/grid/BaseGrid.h"
 #include "game/grid/GridManager.h"
+#include "game/save_system/SaveDataManager.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainGridMovement.h"
 #include "game/train/WagonManager.h"
@@ -39,9 +40,12 @@ TEST(GameBoot, ANewGameBootsIntoLevelTwoAndTheTrainDrivesALap)
     EXPECT_EQ(movement->CurrentGrid()->coordinates, (Coordinates{12, 14}));
     EXPECT_EQ(movement->TargetGrid()->coordinates, (Coordinates{12, 13}));
     EXPECT_TRUE(Velmora::TrainController::IsInitialized());
-    ASSERT_EQ(world->FindFirstObjectByType<Velmora::WagonManager>()->Wagons().size(), 2u);
+    // The resource and gold wagons and the new game's level-1 unit wagon.
+    ASSERT_EQ(world->FindFirstObjectByType<Velmora::WagonManager>()->Wagons().size(), 3u);
 
-    // Hold the mouse: the train drives the whole ring of 48 rails and comes back to its start.
+    // Hold the mouse: the train drives the whole ring of 48 rails and comes back to its start (with the tutorial
+    // done, so that the wagon shop does not stop it for the buy step).
+    Velmora::SaveDataManager::Instance()->OnTutorialFinished();
     input.Press(0, {540.0f, 960.0f});
     std::vector<Coordinates> reached;
     const Velmora::BaseGrid* last = movement->CurrentGrid();

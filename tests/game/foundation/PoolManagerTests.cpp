@@ -1,4 +1,5 @@
 #include "game/foundation/PoolManager.h"
+#include "game/grid/CollectableResource.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,16 @@ engine::Template<engine::Component> PieceTemplate(std::shared_ptr<int> builds = 
             }};
 }
 
+// The mined piece the "DroppedResource" pool copies.
+engine::Template<Velmora::CollectableResource> DroppedPieceTemplate(std::shared_ptr<int> builds)
+{
+    return {"Piece", [builds](engine::GameObject& root) {
+                ++*builds;
+                root.GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+                return root.AddComponent<Velmora::CollectableResource>();
+            }};
+}
+
 engine::Template<AutoReturnHandler> EffectTemplate(std::string name)
 {
     return {std::move(name), [](engine::GameObject& root) { return root.AddComponent<AutoReturnHandler>(); }};
@@ -34,7 +45,7 @@ void AddManagerScene(engine::World& world, int buildIndex, bool assignParent,
     world.RegisterScene(buildIndex, "Pools", [assignParent, builds](engine::World& w) {
         engine::GameObject* object = w.CreateGameObject("PoolManager");
         auto* manager = object->AddComponent<PoolManager>();
-        manager->droppedResourceTemplate = PieceTemplate(builds);
+        manager->droppedResourceTemplate = DroppedPieceTemplate(builds);
         manager->hitVFXTemplate = EffectTemplate("HitVFX");
         manager->destroyVFXTemplate = EffectTemplate("DestroyVFX");
         if (assignParent)
@@ -64,7 +75,7 @@ TEST(PoolManager, WakeMakesTheThreePoolsUnderAssignedParent)
     EXPECT_EQ(ChildCount(*manager, "DroppedResourcePool"), 800);
     EXPECT_EQ(ChildCount(*manager, "HitVFXPool"), 20);
     EXPECT_EQ(ChildCount(*manager, "DestroyVFXPool"), 20);
-    EXPECT_EQ(manager->FindPool<engine::Component>("DroppedResource")->MaxSize(), 1500);
+    EXPECT_EQ(manager->FindPool<Velmora::CollectableResource>("DroppedResource")->MaxSize(), 1500);
     EXPECT_EQ(manager->FindPool<AutoReturnHandler>("HitVFX")->MaxSize(), 40);
     const engine::Transform* holder = manager->poolsParent->Find("HitVFXPool");
     for (const engine::Transform* child : holder->Children())

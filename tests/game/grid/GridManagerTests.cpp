@@ -237,7 +237,7 @@ TEST(GridManager, TheSnapshotRecordsWhatEachCellIsAboutToBecome)
     // A used-up block at (0, 0) and a rail waiting to give way at (2, 5).
     scene.Cell(0, 0)->RemoveEntity(true);
     auto* block = world.CreateGameObject("UsedUp")->AddComponent<UsedUpBlock>();
-    block->resourceTypeId = "ore_0";
+    block->_resourceTypeId = "ore_0";
     block->MarkUsedUp();
     scene.Cell(0, 0)->AddEntity(block, false);
     scene.Cell(2, 5)->RemoveEntity(true);

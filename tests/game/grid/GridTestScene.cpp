@@ -136,7 +136,7 @@ ResourceTemplate BlockTemplate(int ring)
     return {engine::Template<ResourceEntity>("Block_" + std::to_string(ring),
                                              [id](engine::GameObject& root) {
                                                  auto* block = root.AddComponent<ResourceEntity>();
-                                                 block->resourceTypeId = id;
+                                                 block->_resourceTypeId = id;
                                                  block->SetModel(&root.GetTransform());
                                                  return block;
                                              }),

@@ -17,13 +17,14 @@ using testing_support::MakeRingLevel;
 using testing_support::ScriptedInput;
 using Velmora::TrainController;
 
-// A level 12 x 12 with its ring at 2, built and restored (input open).
+// A level 12 x 12 with its ring at 2, built and restored (input open 0.7 s after placement: a new game's one
+// saved unit wagon).
 struct DrivenScene
 {
     GridTestScene scene{2};
     ScriptedInput input{scene.World()};
 
-    DrivenScene() { scene.LoadRingLevel(12, 2, 13); }
+    DrivenScene() { scene.LoadRingLevel(12, 2, 50); }
 };
 
 TEST(TrainController, TheRestoreLaysThePathAndOpensInput)
@@ -31,26 +32,31 @@ TEST(TrainController, TheRestoreLaysThePathAndOpensInput)
     GridTestScene scene(2);
     scene.LoadRingLevel(12, 2, 3);
     EXPECT_FALSE(TrainController::IsInitialized());
-    // 0.1 s after placement the resource and gold wagons join the chain and input opens.
+    // 0.1 s after placement the resource and gold wagons join the chain; the saved unit wagon follows 0.1 s later
+    // and input opens 0.5 s after that.
     scene.World().Step(5);
-    EXPECT_FALSE(TrainController::IsInitialized());
+    EXPECT_TRUE(scene.Wagons()->Wagons().empty());
     scene.World().Step(2);
-    EXPECT_TRUE(TrainController::IsInitialized());
     ASSERT_EQ(scene.Wagons()->Wagons().size(), 2u);
     EXPECT_EQ(scene.Wagons()->Wagons()[0].Get(), scene.ResourceWagon());
+    EXPECT_FALSE(TrainController::IsInitialized());
+    scene.World().Step(33);
+    EXPECT_FALSE(TrainController::IsInitialized());
+    scene.World().Step(3);
+    EXPECT_TRUE(TrainController::IsInitialized());
 }
 
 TEST(TrainController, HoldingTheFirstFingerDrivesAndLiftingItBrakes)
 {
     DrivenScene driven;
     TrainController* train = driven.scene.Train();
-    driven.input.Press(1, {500, 500}); // a second finger alone does nothing
+    driven.input.Press(0, {500, 500});
+    driven.scene.World().Step(1);
+    EXPECT_TRUE(train->IsMoving());
+    // Another finger tapping while the first holds is not the first touch: the train drives on.
+    driven.input.Press(1, {700, 700});
     driven.scene.World().Step(1);
     driven.input.Release(1);
-    driven.scene.World().Step(1);
-    EXPECT_FALSE(train->IsMoving());
-
-    driven.input.Press(0, {500, 500});
     driven.scene.World().Step(1);
     EXPECT_TRUE(train->IsMoving());
     driven.scene.World().Step(60);
@@ -122,7 +128,7 @@ TEST(TrainController, AForcedStopBeforeTheRestoreStillStopsEverything)
     EXPECT_TRUE(train->_stopInputs);
     EXPECT_FALSE(TrainController::IsInitialized());
     // The restore is not stopped by it and opens the flag again, while the lock keeps touch out.
-    scene.World().Step(10);
+    scene.World().Step(45);
     EXPECT_TRUE(TrainController::IsInitialized());
     EXPECT_TRUE(train->_stopInputs);
 }
