@@ -19,7 +19,7 @@ const char* CommandLine::HelpText()
            "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE as PNG\n"
            "  --data-dir DIR      keep the preference store in DIR\n"
            "  --prototype         open the rail-grid prototype instead (Space starts and stops its train)\n"
-            "  --debug-panel       show the developer's debug panel (gold buttons, interstitial timer)\n"
+           "  --debug-panel       show the developer's debug panel (gold buttons, interstitial timer)\n"
            "  --help              show this help\n";
 }
 

@@ -1,9 +1,9 @@
 #include "app/PrototypeDriveKey.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/world/World.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/world/World.h"
 #include "game/prototype/Train.h"
 
 namespace app

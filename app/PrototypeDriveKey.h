@@ -2,8 +2,8 @@
 // The prototype's own key, only in the program's --prototype run: Space sets the rail-grid train moving and
 // stops it again. Nothing in the game itself moves that train. Sits on the train's object.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -3,15 +3,15 @@
 
 #include "app/CommandLine.h"
 #include "app/PrototypeDriveKey.h"
+#include "content/LaunchAds.h"
 #include "content/LaunchScene.h"
 #include "content/PrototypeScene.h"
-#include "content/LaunchAds.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notification.h"
-#include "engine/world/World.h"
 #include "engine/platform/DesktopRunner.h"
 #include "engine/platform/MixerAudioBackend.h"
+#include "engine/world/World.h"
 #include "services/ServiceClients.h"
 
 #include <cstdio>

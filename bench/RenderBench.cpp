@@ -5,8 +5,8 @@
 #include "content/LaunchScene.h"
 #include "content/Scenes.h"
 #include "engine/core/Log.h"
-#include "engine/world/World.h"
 #include "engine/platform/DesktopRunner.h"
+#include "engine/world/World.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // The level scene's train: the locomotive with its movement and controller, the wagon chain, the resource wagon with
 // its load, the gold wagon with its coin pile, and the template of every unit wagon.
 
+#include "engine/render/Material.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "engine/render/Material.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "services/LocalConsentClient.h"
 
 #include "engine/core/MainThreadDispatcher.h"
-#include "engine/world/World.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/world/World.h"
 #include "services/LocalSettings.h"
 
 namespace services

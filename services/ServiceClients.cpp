@@ -1,7 +1,7 @@
 #include "services/ServiceClients.h"
 
-#include "engine/world/World.h"
 #include "engine/storage/TextResources.h"
+#include "engine/world/World.h"
 #include "services/LocalAdMediationClient.h"
 #include "services/LocalAnalyticsClient.h"
 #include "services/LocalConsentClient.h"

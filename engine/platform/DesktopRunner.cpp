@@ -3,9 +3,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/core/Notification.h"
-#include "engine/world/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/GlRenderer.h"
@@ -16,8 +14,10 @@
 #include "engine/platform/SdlInputFeeder.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
+#include "engine/world/World.h"
 
 #include <SDL.h>
 

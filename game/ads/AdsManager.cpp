@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/UsageAnalytics.h"
-#include "engine/world/World.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TextResources.h"
+#include "engine/world/World.h"
 #include "game/ads/ConsentController.h"
 #include "game/ads/InterstitialAdLauncher.h"
 #include "game/analytics/AnalyticsEventSender.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
-#include "engine/scene/Routine.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Routine.h"
 #include "game/foundation/Singleton.h"
 #include "services/AdMediationClient.h"
 

@@ -3,9 +3,9 @@
 // "AD WILL START IN 3", counts down once a second of game time and then asks for the interstitial. One in each
 // level scene; a rewarded-video request cancels it.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "game/bonuses/ActiveAdBonusesUIController.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/World.h"
 #include "game/bonuses/AdBonus.h"

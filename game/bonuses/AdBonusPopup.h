@@ -2,9 +2,9 @@
 // The level scene's bonus dialog, shared by the bonus offers (collect through a rewarded video, or cancel) and
 // the active-bonus entries (what the bonus in force does). Opens and closes in 0.25 s with a fade and a scale.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "game/bonuses/AdBonusStatusUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 #include "game/bonuses/AdBonus.h"
 #include "game/bonuses/AdBonusPopup.h"
 #include "game/bonuses/BaseAdBonusesUIController.h"

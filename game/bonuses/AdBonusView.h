@@ -2,9 +2,9 @@
 // The world's bonus offer: an object on an empty grid cell near the track, with a collider so that a tap on it
 // opens the bonus popup. It lasts 60 s of real time unless opened; Collect asks for the rewarded video.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/ITapHandler.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 // The world's bonus-offer spawner: once the tutorial is finished, after a random wait of game time it puts a
 // random bonus on an empty grid cell near the track; the next wait starts when that offer is gone.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
 #include "game/bonuses/AdBonusType.h"

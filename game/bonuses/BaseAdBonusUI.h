@@ -2,9 +2,9 @@
 // Base of the two interface elements that show a bonus: the interface offer (AdBonusUI) and the entry of the
 // active-bonus panel (AdBonusStatusUI). It holds the bonus, shows its icon and routes its button's clicks.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "game/bonuses/BonusIcon.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 #include "game/economy/GameManager.h"
 
-#include "engine/world/World.h"
-#include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/TargetGroup.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/World.h"
 #include "game/analytics/AnalyticsEventNames.h"
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/foundation/GameConstants.h"

@@ -1,7 +1,7 @@
 #include "game/grid/CollectableResource.h"
 
-#include "engine/world/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/world/World.h"
 
 namespace Velmora
 {

@@ -2,9 +2,9 @@
 // A mined piece (pool "DroppedResource"): lies on a rail until the locomotive collects it into the load. On its
 // first frame it draws one of its materials, which it keeps for the rest of its life, pooled or not.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

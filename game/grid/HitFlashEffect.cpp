@@ -1,8 +1,8 @@
 #include "game/grid/HitFlashEffect.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/World.h"
-#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // (animation or interface events) may call it; the blocks use the render module's highlight instead.
 
 #include "engine/core/Color.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "engine/render/Material.h"
 
 #include <vector>
 

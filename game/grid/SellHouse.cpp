@@ -1,11 +1,11 @@
 #include "game/grid/SellHouse.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Quaternion.h"
-#include "engine/world/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/World.h"
 #include "game/economy/GameManager.h"
 #include "game/interface/SFXManager.h"
 #include "game/interface/TutorialManager.h"

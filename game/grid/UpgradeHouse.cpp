@@ -1,10 +1,10 @@
 #include "game/grid/UpgradeHouse.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 #include "game/economy/GameManager.h"
 #include "game/interface/ProgressBar.h"
 #include "game/interface/TutorialManager.h"

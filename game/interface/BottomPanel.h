@@ -2,11 +2,11 @@
 // The heads-up panel at the foot of a level: the speed and capacity upgrade buttons with their levels and prices,
 // and the placeholder kept free while the banner advert shows. It holds no game state of its own.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace engine
 {

@@ -2,9 +2,9 @@
 // The level-progress bar at the top of a level scene: the share of the level's blocks mined out, as a fill and a
 // percentage with a decimal comma, and the gold rewards paid the first time the share reaches 25, 50 and 75 %.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "game/interface/ProgressBar.h"
 
 #include "engine/core/Mathf.h"
-#include "engine/scene/Transform.h"
-#include "engine/world/World.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 
 #include <algorithm>
 #include <cmath>

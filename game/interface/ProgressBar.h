@@ -2,9 +2,9 @@
 // The purchase bar above the wagon shop: fills from empty to full over a given time and announces the full bar,
 // can be emptied at any time, fades in and out as a whole and faces the way the camera looks.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 namespace engine

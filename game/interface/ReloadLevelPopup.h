@@ -2,9 +2,9 @@
 // The dialog shown when the train has no valid move left: its one button pays a gold reward, repairs the saved
 // level layout and reloads the level. Reached through UIManager.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -2,9 +2,9 @@
 // The settings dialog, opened from the top panel: music and effect mutes for this scene, the privacy options
 // when the consent client asks for them, and the banner advert hidden while it is open.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

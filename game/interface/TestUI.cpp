@@ -1,10 +1,10 @@
 #include "game/interface/TestUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 #include "game/economy/GameManager.h"
 
 #include <cstdio>

@@ -1,9 +1,9 @@
 #pragma once
 // The heads-up panel at the top of a level: the gold counter and the settings button (bound in the scene).
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

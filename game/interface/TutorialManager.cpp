@@ -1,8 +1,7 @@
 #include "game/interface/TutorialManager.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/world/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/ScreenPoints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/world/World.h"
 #include "game/analytics/AnalyticsEventNames.h"
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/economy/GameManager.h"

@@ -3,10 +3,10 @@
 // It shows one step at a time; the wagon shop and the sell house call in while the locomotive is inside them.
 // One per level scene; the step reached and the finished flag live in the saved record.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Component.h"
 #include "game/interface/TutorialStep.h"
 
 #include <vector>

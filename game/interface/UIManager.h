@@ -2,9 +2,9 @@
 // The level scene's panel registry: gameplay and services reach the heads-up panels and the dialogs through it.
 // One per level scene; a read of Instance in a scene without one makes an empty registry there.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/RunLocal.h"
+#include "engine/scene/Component.h"
 
 namespace Velmora
 {

@@ -2,9 +2,9 @@
 // The dialog shown when a merge reaches a unit-wagon level never reached before (once the tutorial is finished):
 // the new level and the damage per hit before and after. Reached through UIManager.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
+#include "engine/scene/Component.h"
 
 namespace engine
 {

@@ -2,9 +2,9 @@
 // The heads-up panel of the resource wagon's load: a bar and "{0} / {1}", or a red pulsing "MAX" when full.
 
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
 namespace engine

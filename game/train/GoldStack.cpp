@@ -1,10 +1,10 @@
 #include "game/train/GoldStack.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
-#include "engine/world/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/World.h"
 #include "game/interface/SFXManager.h"
 #include "game/save_system/SaveDataManager.h"
 

@@ -3,11 +3,11 @@
 // of them at the thing bought, and the coin count is saved so the pile looks the same after a restart.
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
-#include "engine/core/Vector3.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 

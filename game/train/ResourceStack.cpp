@@ -1,9 +1,9 @@
 #include "game/train/ResourceStack.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Quaternion.h"
-#include "engine/world/World.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/world/World.h"
 #include "game/economy/GameManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/grid/CollectableResource.h"

@@ -4,10 +4,10 @@
 // throws the load into the sell house and pays for it, and empties itself at a forced stop.
 
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/Component.h"
 #include "engine/core/Object.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 
 #include <functional>

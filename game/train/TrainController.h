@@ -6,11 +6,11 @@
 #include "engine/core/Notification.h"
 #include "engine/core/Object.h"
 #include "engine/core/RunLocal.h"
-#include "engine/scene/Template.h"
-#include "engine/scene/Transform.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
 
 #include <vector>
 

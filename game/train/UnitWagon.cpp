@@ -1,9 +1,9 @@
 #include "game/train/UnitWagon.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/analytics/AnalyticsEventNames.h"

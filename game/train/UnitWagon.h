@@ -4,9 +4,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
-#include "engine/scene/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "game/train/BaseWagon.h"
 

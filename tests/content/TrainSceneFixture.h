@@ -4,9 +4,9 @@
 
 #include "content/LaunchScene.h"
 #include "content/Scenes.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/World.h"
-#include "engine/physics/Collider.h"
 #include "game/economy/GameManager.h"
 #include "game/foundation/PoolManager.h"
 #include "game/grid/CollectableResource.h"

@@ -1,5 +1,5 @@
-#include "engine/world/World.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/world/World.h"
 #include "services/LocalConsentClient.h"
 #include "tests/support/InterfaceTaps.h"
 #include "tests/support/ScriptedInput.h"

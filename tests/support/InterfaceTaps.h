@@ -2,9 +2,9 @@
 // Finding interface elements by name and tapping them through the interface's hit test, as a finger would.
 
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "engine/world/World.h"
 #include "tests/support/ScriptedInput.h"
 #include "tests/support/TestWorld.h"
 

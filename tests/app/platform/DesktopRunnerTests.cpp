@@ -2,8 +2,8 @@
 
 #include "content/LaunchScene.h"
 #include "content/Scenes.h"
-#include "engine/world/World.h"
 #include "engine/platform/DesktopRunner.h"
+#include "engine/world/World.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 // game manager and, optionally, an interstitial countdown with its label.
 
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/World.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/ConsentController.h"
 #include "game/ads/InterstitialAdLauncher.h"

@@ -1,5 +1,5 @@
-#include "engine/scene/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/scene/GameObject.h"
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/bonuses/AdBonus.h"
 #include "game/economy/GameManager.h"

@@ -1,6 +1,6 @@
-#include "engine/scene/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "game/grid/HitFlashEffect.h"
 #include "tests/support/TestWorld.h"
 

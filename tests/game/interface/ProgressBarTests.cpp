@@ -1,7 +1,7 @@
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/world/World.h"
 #include "game/interface/ProgressBar.h"
 #include "tests/support/TestWorld.h"
 

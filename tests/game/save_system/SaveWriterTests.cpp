@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
-#include "engine/world/World.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/SqliteDatabase.h"
+#include "engine/world/World.h"
 #include "game/save_system/SaveDataManager.h"
 #include "game/save_system/SaveDataSerializer.h"
 #include "game/save_system/SaveWriter.h"
