@@ -295,7 +295,7 @@ void PhysicsWorld::RebuildBodyList()
 
 // ---- contacts ----
 
-void PhysicsWorld::Step(float /*fixedDeltaTime*/)
+void PhysicsWorld::Step()
 {
     SyncShapes();
     FindContacts();

@@ -39,7 +39,7 @@ class PhysicsWorld
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // One fixed step: moves nothing itself; finds overlaps and raises the trigger callbacks.
-    void Step(float fixedDeltaTime);
+    void Step();
 
     // First collider along the ray (nearest entry point; the older collider on a tie) within maxDistance,
     // which may be infinite. Triggers count only with includeTriggers; a collider that contains the ray's
