@@ -109,13 +109,13 @@ void BM_PhysicsStep(benchmark::State& state)
     for (int i = 0; i < 700; ++i)
     {
         move();
-        world.Physics().Step(0.02f);
+        world.Physics().Step();
     }
     const long allocationsBefore = allocationCount.load();
     for (auto _ : state)
     {
         move();
-        world.Physics().Step(0.02f);
+        world.Physics().Step();
     }
     state.counters["allocations/step"] =
         static_cast<double>(allocationCount.load() - allocationsBefore) / static_cast<double>(state.iterations());
@@ -137,7 +137,7 @@ void BM_PhysicsRaycastDown(benchmark::State& state)
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
     engine::World world;
     BuildLevel(world);
-    world.Physics().Step(0.02f);
+    world.Physics().Step();
     int x = 0;
     int hits = 0;
     for (auto _ : state)

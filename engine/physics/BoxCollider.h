@@ -12,6 +12,6 @@ class BoxCollider final : public Collider
     BoxCollider() : Collider(ColliderShape::Box) {}
 
     // Edge lengths in the object's local space.
-    Vector3 size = Vector3::One();
+    ColliderValue<Vector3> size{*this, Vector3::One()};
 };
 } // namespace engine

@@ -17,6 +17,14 @@ void Collider::OnEnable()
     Host().Service<PhysicsWorld>()->Register(*this);
 }
 
+void Collider::ShapeChanged()
+{
+    if (_proxy != NoProxy)
+    {
+        Host().Service<PhysicsWorld>()->ShapeChanged(_proxy);
+    }
+}
+
 void Collider::OnDisable()
 {
     Host().Service<PhysicsWorld>()->Unregister(*this);

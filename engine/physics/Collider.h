@@ -10,7 +10,26 @@
 
 namespace engine
 {
+class Collider;
 class Rigidbody;
+
+// A shape value of a collider (centre, size, radius): reads as the value; assigning one tells the physics world to
+// refresh that collider's shape, so colliders that stand still are never checked.
+template <class T> class ColliderValue
+{
+  public:
+    ColliderValue(Collider& owner, T value) : _owner(&owner), _value(value) {}
+    ColliderValue(const ColliderValue&) = delete;
+    ColliderValue& operator=(const ColliderValue&) = delete;
+
+    ColliderValue& operator=(const T& value);
+    operator const T&() const { return _value; }
+    [[nodiscard]] const T& Get() const { return _value; }
+
+  private:
+    Collider* _owner;
+    T _value;
+};
 
 enum class ColliderShape : std::uint8_t
 {
@@ -22,7 +41,7 @@ class Collider : public Component
 {
   public:
     // Centre of the shape in the object's local space.
-    Vector3 center;
+    ColliderValue<Vector3> center{*this, Vector3{}};
     // A trigger reports contacts to both objects' components; ray casts leave triggers out unless asked.
     bool isTrigger = false;
 
@@ -40,9 +59,19 @@ class Collider : public Component
 
   private:
     friend class PhysicsWorld;
+    template <class T> friend class ColliderValue;
     static constexpr std::uint32_t NoProxy = 0xFFFFFFFFu;
+
+    void ShapeChanged();
 
     ColliderShape _shape;
     std::uint32_t _proxy = NoProxy;
 };
+
+template <class T> ColliderValue<T>& ColliderValue<T>::operator=(const T& value)
+{
+    _value = value;
+    _owner->ShapeChanged();
+    return *this;
+}
 } // namespace engine

@@ -56,14 +56,13 @@ void PhysicsWorld::Register(Collider& collider)
     {
         index = static_cast<std::uint32_t>(_proxies.size());
         _proxies.emplace_back();
-        _watch.emplace_back();
     }
     Proxy& proxy = _proxies[index];
     const std::uint32_t generation = proxy.generation;
     proxy = Proxy{};
     proxy.generation = generation;
     proxy.collider = &collider;
-    _watch[index] = Watch{&collider.GetTransform(), &collider, 0, {}, {}};
+    collider.GetTransform().AddWatch();
     proxy.serial = collider.Serial();
     proxy.live = true;
     proxy.pendingHash = true;
@@ -86,13 +85,29 @@ void PhysicsWorld::Unregister(Collider& collider)
         _bodyListDirty = true;
     }
     proxy.live = false;
+    proxy.changed = false;
     proxy.collider = nullptr;
-    _watch[index] = Watch{};
+    collider.GetTransform().RemoveWatch();
     proxy.body = 0;
     // A new generation makes every contact recorded for this registration stale: it ends without an exit.
     ++proxy.generation;
     _freeProxies.push_back(index);
     collider._proxy = Collider::NoProxy;
+}
+
+void PhysicsWorld::ShapeChanged(std::uint32_t index)
+{
+    Proxy& proxy = _proxies[index];
+    if (proxy.live && !proxy.changed)
+    {
+        proxy.changed = true;
+        _changed.push_back(index);
+    }
+}
+
+void PhysicsWorld::TransformForgotten(Transform& transform)
+{
+    std::erase(_moved, &transform);
 }
 
 void PhysicsWorld::SetCellSize(float size)
@@ -124,21 +139,18 @@ void PhysicsWorld::SetCellSize(float size)
 void PhysicsWorld::UpdateProxy(std::uint32_t index)
 {
     Proxy& proxy = _proxies[index];
-    Watch& watch = _watch[index];
     const Collider& collider = *proxy.collider;
-    const Transform& transform = *watch.transform;
-    watch.stamp = transform.ChangeStamp();
-    watch.center = collider.center;
-    watch.size = LocalSizeOf(collider);
+    const Transform& transform = collider.GetTransform();
+    const Vector3 size = LocalSizeOf(collider);
     const Vector3 scale = transform.LossyScale();
     const Vector3 worldCenter = transform.TransformPoint(collider.center);
     if (collider.Shape() == ColliderShape::Box)
     {
-        proxy.shape = WorldShape::Box(worldCenter, transform.Rotation(), Vector3::Scale(watch.size, scale) * 0.5f);
+        proxy.shape = WorldShape::Box(worldCenter, transform.Rotation(), Vector3::Scale(size, scale) * 0.5f);
     }
     else
     {
-        proxy.shape = WorldShape::Sphere(worldCenter, watch.size.x * LargestAbs(scale));
+        proxy.shape = WorldShape::Sphere(worldCenter, size.x * LargestAbs(scale));
     }
 
     const Rigidbody* body = collider.AttachedRigidbody();
@@ -226,30 +238,42 @@ void PhysicsWorld::Unhash(std::uint32_t index)
 
 void PhysicsWorld::SyncShapes()
 {
-    const bool refreshAll = _bodiesChanged;
-    _bodiesChanged = false;
-    const std::size_t count = _watch.size();
-    // Still colliders are met in the order they were made, which is mostly the order of their memory; fetching a
-    // few ahead hides most of the waiting for it.
-    constexpr std::size_t Ahead = 8;
-    for (std::uint32_t i = 0; i < count; ++i)
+    // What moved: every registered collider on a reported transform.
+    for (Transform* transform : _moved)
     {
-        if (i + Ahead < count && _watch[i + Ahead].transform != nullptr)
+        transform->AcknowledgeMove();
+        for (const auto& component : transform->GetGameObject().Components())
         {
-            __builtin_prefetch(_watch[i + Ahead].transform);
-            __builtin_prefetch(_watch[i + Ahead].collider);
-        }
-        const Watch& watch = _watch[i];
-        if (watch.transform == nullptr)
-        {
-            continue;
-        }
-        if (refreshAll || watch.transform->ChangeStamp() != watch.stamp || watch.collider->center != watch.center ||
-            LocalSizeOf(*watch.collider) != watch.size)
-        {
-            UpdateProxy(i);
+            if (const auto* collider = dynamic_cast<const Collider*>(component.get());
+                collider != nullptr && collider->_proxy != Collider::NoProxy)
+            {
+                ShapeChanged(collider->_proxy);
+            }
         }
     }
+    _moved.clear();
+    if (_bodiesChanged)
+    {
+        // A body came or went: which colliders it moves is asked again of all of them.
+        _bodiesChanged = false;
+        for (std::uint32_t i = 0; i < _proxies.size(); ++i)
+        {
+            if (_proxies[i].live)
+            {
+                ShapeChanged(i);
+            }
+        }
+    }
+    for (const std::uint32_t index : _changed)
+    {
+        Proxy& proxy = _proxies[index];
+        if (proxy.changed && proxy.live)
+        {
+            proxy.changed = false;
+            UpdateProxy(index);
+        }
+    }
+    _changed.clear();
     if (!_pendingHash.empty())
     {
         HashPending();
@@ -295,7 +319,7 @@ void PhysicsWorld::RebuildBodyList()
 
 // ---- contacts ----
 
-void PhysicsWorld::Step(float /*fixedDeltaTime*/)
+void PhysicsWorld::Step()
 {
     SyncShapes();
     FindContacts();

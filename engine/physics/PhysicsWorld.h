@@ -3,7 +3,8 @@
 // spatial hash, the contacts of the last step and the ray casts.
 //
 // Each fixed step (after FixedUpdate) the world:
-//   1. refreshes the world shape of every collider whose transform (or an ancestor's) or shape values changed;
+//   1. refreshes the world shape of every collider whose transform (or an ancestor's) or shape values changed
+//      (they report themselves as they change, so colliders that stand still cost a step nothing);
 //   2. finds the overlapping pairs around each collider that belongs to a moving body (a Rigidbody on its object
 //      or a parent); a pair counts when at least one side is a moving body and at least one side a trigger, and
 //      never between two colliders of the same body;
@@ -19,6 +20,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SpatialHash.h"
 #include "engine/physics/WorldShape.h"
+#include "engine/scene/Transform.h"
 
 #include <cstdint>
 #include <limits>
@@ -28,9 +30,8 @@ namespace engine
 {
 class Collider;
 class GameObject;
-class Transform;
 
-class PhysicsWorld
+class PhysicsWorld final : public TransformObserver
 {
   public:
     PhysicsWorld();
@@ -39,7 +40,7 @@ class PhysicsWorld
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // One fixed step: moves nothing itself; finds overlaps and raises the trigger callbacks.
-    void Step(float fixedDeltaTime);
+    void Step();
 
     // First collider along the ray (nearest entry point; the older collider on a tie) within maxDistance,
     // which may be infinite. Triggers count only with includeTriggers; a collider that contains the ray's
@@ -55,6 +56,10 @@ class PhysicsWorld
     [[nodiscard]] std::size_t ColliderCount() const { return _proxies.size() - _freeProxies.size(); }
     // Pairs that overlapped at the end of the last step.
     [[nodiscard]] std::size_t ContactCount() const { return _contacts.size(); }
+
+    // changes, reported by the watched transforms of the colliders
+    void TransformMoved(Transform& transform) override { _moved.push_back(&transform); }
+    void TransformForgotten(Transform& transform) override;
 
   private:
     friend class Collider;
@@ -82,20 +87,11 @@ class PhysicsWorld
         bool pendingHash = false;
         bool oversized = false;
         bool reportedBadShape = false;
+        // Listed in _changed, to be refreshed at the next sync.
+        bool changed = false;
         // serial of the moving body's object, 0 for a collider that stands still
         std::uint64_t body = 0;
         std::uint64_t visitMark = 0;
-    };
-
-    // What a proxy's cached shape was made from, checked every step: kept apart from the proxies so that the
-    // scan over thousands of still colliders reads little memory.
-    struct Watch
-    {
-        const Transform* transform = nullptr; // empty for a free proxy slot
-        const Collider* collider = nullptr;
-        std::uint64_t stamp = 0;
-        Vector3 center;
-        Vector3 size;
     };
 
     // A pair of colliders, the older (lower serial) first.
@@ -132,6 +128,8 @@ class PhysicsWorld
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void BodiesChanged() { _bodiesChanged = true; }
+    // A collider's centre or size changed.
+    void ShapeChanged(std::uint32_t index);
 
     // stepping
     void SyncShapes();
@@ -150,11 +148,13 @@ class PhysicsWorld
 
     SpatialHash _hash;
     std::vector<Proxy> _proxies;
-    std::vector<Watch> _watch;
     std::vector<std::uint32_t> _freeProxies;
     std::vector<std::uint32_t> _bodies;
     std::vector<std::uint32_t> _oversized;
     std::vector<std::uint32_t> _pendingHash;
+    // Transforms that moved and proxies whose shapes changed since the last sync.
+    std::vector<Transform*> _moved;
+    std::vector<std::uint32_t> _changed;
     bool _bodiesChanged = false;
     bool _bodyListDirty = false;
     std::uint64_t _visitMark = 0;

@@ -11,6 +11,6 @@ class SphereCollider final : public Collider
     SphereCollider() : Collider(ColliderShape::Sphere) {}
 
     // In the object's local space.
-    float radius = 0.5f;
+    ColliderValue<float> radius{*this, 0.5f};
 };
 } // namespace engine

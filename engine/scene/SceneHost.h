@@ -16,6 +16,7 @@ namespace engine
 class Component;
 class GameObject;
 class RoutineScheduler;
+class TransformObserver;
 class World;
 
 class SceneHost : public RunContext
@@ -47,6 +48,9 @@ class SceneHost : public RunContext
     template <class T> [[nodiscard]] T* FindFirstObjectByType() const;
     template <class T> [[nodiscard]] std::vector<T*> FindObjectsByType() const;
 
+    // Where watched transforms report their changes (see Transform::AddWatch); null for none.
+    [[nodiscard]] TransformObserver* GetTransformObserver() const { return _transformObserver; }
+
     // services: the subsystems the host owns, by type (null when it has none of that type)
     template <class T> [[nodiscard]] T* Service() const { return static_cast<T*>(FindService(&ServiceKey<T>::key)); }
 
@@ -60,6 +64,7 @@ class SceneHost : public RunContext
     using TypeCast = void* (*)(Component&);
 
     template <class T> void ProvideService(T* service) { SetService(&ServiceKey<T>::key, service); }
+    void SetTransformObserver(TransformObserver* observer) { _transformObserver = observer; }
 
     // The components of a type in object creation order, dead or inactive ones included; cast gives a component
     // as that type (or null when it is not of it).
@@ -85,6 +90,7 @@ class SceneHost : public RunContext
     void SetService(const void* key, void* service);
 
     std::vector<std::pair<const void*, void*>> _services;
+    TransformObserver* _transformObserver = nullptr;
 };
 
 template <class T> T* SceneHost::FindFirstObjectByType() const

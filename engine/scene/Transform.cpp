@@ -20,6 +20,61 @@ Vector3 SafeDivide(Vector3 a, Vector3 b)
 void Transform::Touch()
 {
     _changeStamp = changeCounter.fetch_add(1, std::memory_order_relaxed);
+    if (_watchedBelow > 0)
+    {
+        ReportMoves();
+    }
+}
+
+void Transform::ReportMoves()
+{
+    if (_watches > 0 && !_moveReported)
+    {
+        if (TransformObserver* observer = _owner->Host().GetTransformObserver())
+        {
+            _moveReported = true;
+            observer->TransformMoved(*this);
+        }
+    }
+    for (Transform* child : _children)
+    {
+        if (child->_watchedBelow > 0)
+        {
+            child->ReportMoves();
+        }
+    }
+}
+
+void Transform::AddWatchedBelow(std::int64_t count)
+{
+    for (Transform* t = this; t != nullptr; t = t->_parent)
+    {
+        t->_watchedBelow = static_cast<std::uint32_t>(static_cast<std::int64_t>(t->_watchedBelow) + count);
+    }
+}
+
+void Transform::AddWatch()
+{
+    ++_watches;
+    AddWatchedBelow(1);
+}
+
+void Transform::RemoveWatch()
+{
+    if (_watches == 0)
+    {
+        return;
+    }
+    --_watches;
+    AddWatchedBelow(-1);
+    if (_watches == 0 && _moveReported)
+    {
+        _moveReported = false;
+        if (TransformObserver* observer = _owner->Host().GetTransformObserver())
+        {
+            observer->TransformForgotten(*this);
+        }
+    }
 }
 
 std::uint64_t Transform::ChangeStamp() const
@@ -101,6 +156,10 @@ void Transform::DetachFromParent()
 {
     if (_parent != nullptr)
     {
+        if (_watchedBelow > 0)
+        {
+            _parent->AddWatchedBelow(-static_cast<std::int64_t>(_watchedBelow));
+        }
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         _parent = nullptr;
@@ -128,6 +187,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     if (parent != nullptr)
     {
         parent->_children.push_back(this);
+        if (_watchedBelow > 0)
+        {
+            parent->AddWatchedBelow(_watchedBelow);
+        }
     }
     if (worldPositionStays)
     {

@@ -13,6 +13,20 @@
 namespace engine
 {
 class GameObject;
+class Transform;
+
+// Told when a watched transform's world placement may have changed: it, or an ancestor, moved, turned, scaled or
+// changed parent. Each transform is reported once until the observer acknowledges it, and forgotten (so the
+// observer drops any pointer to it) when its last watch ends while a report is still unacknowledged.
+class TransformObserver
+{
+  public:
+    virtual void TransformMoved(Transform& transform) = 0;
+    virtual void TransformForgotten(Transform& transform) = 0;
+
+  protected:
+    ~TransformObserver() = default;
+};
 
 class Transform final : public Object
 {
@@ -70,11 +84,20 @@ class Transform final : public Object
     // Stamp that grows whenever this transform or one of its ancestors changes; lets caches skip still objects.
     [[nodiscard]] std::uint64_t ChangeStamp() const;
 
+    // watching: a subsystem that keeps something derived from the world placement (the physics world's shapes)
+    // watches the transform instead of asking it every step; changes then report to the host's transform observer.
+    void AddWatch();
+    void RemoveWatch();
+    [[nodiscard]] bool IsWatched() const { return _watches > 0; }
+    void AcknowledgeMove() { _moveReported = false; }
+
   private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
     void Touch();
+    void ReportMoves();
+    void AddWatchedBelow(std::int64_t count);
 
     GameObject* _owner = nullptr;
     Transform* _parent = nullptr;
@@ -83,5 +106,9 @@ class Transform final : public Object
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     std::uint64_t _changeStamp = 0;
+    // Watches on this transform, and on it and its descendants together (to skip still subtrees when reporting).
+    std::uint32_t _watches = 0;
+    std::uint32_t _watchedBelow = 0;
+    bool _moveReported = false;
 };
 } // namespace engine

@@ -479,7 +479,7 @@ void TweenManager::AdvanceSequence(TweenData& sequence, double from, double to)
     const double length = sequence.sequenceDuration;
     if (length <= 0.0)
     {
-        ForwardPass(sequence, 0.0, 0.0);
+        ForwardPass(sequence, 0.0);
         return;
     }
     int firstLoop = LoopOf(from, length);
@@ -508,7 +508,7 @@ void TweenManager::AdvanceSequence(TweenData& sequence, double from, double to)
         }
         else
         {
-            ForwardPass(sequence, a, b);
+            ForwardPass(sequence, b);
         }
         if (!sequence.IsActive())
         {
@@ -517,7 +517,7 @@ void TweenManager::AdvanceSequence(TweenData& sequence, double from, double to)
     }
 }
 
-void TweenManager::ForwardPass(TweenData& sequence, double /*from*/, double to)
+void TweenManager::ForwardPass(TweenData& sequence, double to)
 {
     // Children in start order: one that starts later reads its start values after the earlier ones wrote.
     for (std::size_t i = 0; i < sequence.children.size(); ++i)

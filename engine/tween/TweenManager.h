@@ -58,7 +58,7 @@ class TweenManager
     void Advance(TweenData& tween, double dt, bool toEnd);
     void Goto(TweenData& tween, double time);
     void AdvanceSequence(TweenData& sequence, double from, double to);
-    void ForwardPass(TweenData& sequence, double from, double to);
+    void ForwardPass(TweenData& sequence, double to);
     void BackwardPass(TweenData& sequence, double from, double to);
     void ReadStartValues(TweenData& tween);
     void Apply(TweenData& tween, float eased);

@@ -28,6 +28,7 @@ World::World(WorldSettings settings) : _settings(std::move(settings)), _random(_
     ProvideService(_ui.get());
     ProvideService(_audio.get());
     ProvideService(&_dispatcher);
+    SetTransformObserver(_physics.get());
 }
 
 World::~World()
@@ -39,6 +40,7 @@ World::~World()
     ClearRunLocals();
     _tweens.reset();
     _ui.reset();
+    SetTransformObserver(nullptr);
     _physics.reset();
     _input.reset();
     _audio.reset();

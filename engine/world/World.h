@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game: owns every object, the scenes, time, the routine scheduler and the engine's subsystems.
-// Exactly one world is current at a time; handles, RunLocal state and the static facades go through it.
+// Exactly one world is current at a time; handles, RunLocal state and the static facades go through it. The engine
+// below this folder sees the world only as its SceneHost.
 //
 // One frame, in this order:
 //   0. Work posted to the main-thread dispatcher runs (what it posts meanwhile waits for the next frame).

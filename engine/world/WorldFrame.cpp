@@ -43,7 +43,7 @@ void World::RunFixedSteps()
         ++steps;
         _inFixedStep = true;
         UpdateComponents(_fixedUpdateList, &Component::FixedUpdate);
-        _physics->Step(FixedDeltaTime());
+        _physics->Step();
         _inFixedStep = false;
         FlushDestroyed();
     }

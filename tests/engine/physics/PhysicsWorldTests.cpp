@@ -293,6 +293,105 @@ TEST_F(PhysicsWorldTest, StillCollidersThatMoveOrChangeAreSeenOnTheNextStep)
                                "Train.Stay(Cell)", "Cell.Stay(Train)"}));
 }
 
+// Still colliders are never checked: each change has to reach them from where it happens, through moves and
+// re-parenting, and a collider that leaves must not be reported afterwards.
+TEST(PhysicsWorldChanges, ReachAStillColliderFromWhereTheyHappen)
+{
+    struct Scene
+    {
+        GameObject* grandparent;
+        GameObject* parent;
+        GameObject* rail;
+        GameObject* other;
+    };
+    using Action = std::function<void(Scene&)>;
+    struct ChangeCase
+    {
+        const char* name;
+        // Done before the first step (which takes it in), then the change before the next.
+        Action before;
+        Action change;
+        bool entered;
+    };
+    const auto moveBy = [](GameObject* object, Vector3 offset) {
+        object->GetTransform().SetPosition(object->GetTransform().Position() + offset);
+    };
+    const Action reparentKeepingWorld = [](Scene& s) { s.rail->GetTransform().SetParent(&s.other->GetTransform()); };
+    const ChangeCase cases[] = {
+        {"ParentMoves", nullptr,
+         [&](Scene& s) {
+             moveBy(s.parent, {-5, 0, 0});
+         },
+         true},
+        {"GrandparentMoves", nullptr,
+         [&](Scene& s) {
+             moveBy(s.grandparent, {-5, 0, 0});
+         },
+         true},
+        {"ParentScales", nullptr,
+         [](Scene& s) {
+             s.parent->GetTransform().SetLocalScale({0.1f, 1, 1});
+         },
+         true},
+        {"ReparentedKeepingItsLocalPlace", nullptr,
+         [](Scene& s) { s.rail->GetTransform().SetParent(&s.other->GetTransform(), false); }, true},
+        {"NewParentMovesAfterReparenting", reparentKeepingWorld,
+         [&](Scene& s) {
+             moveBy(s.other, {-5, 0, 0});
+         },
+         true},
+        {"OldParentMovesAfterReparenting", reparentKeepingWorld,
+         [&](Scene& s) {
+             moveBy(s.parent, {-5, 0, 0});
+         },
+         false},
+        {"CentreMoves", nullptr,
+         [](Scene& s) {
+             s.rail->GetComponent<BoxCollider>()->center = {-5, 0, 0};
+         },
+         true},
+        {"SizeGrows", nullptr,
+         [](Scene& s) {
+             s.rail->GetComponent<BoxCollider>()->size = {11, 1, 1};
+         },
+         true},
+        {"MovedThenLeftAndDestroyed", nullptr,
+         [&](Scene& s) {
+             moveBy(s.parent, {-5, 0, 0});
+             s.rail->GetComponent<BoxCollider>()->SetEnabled(false);
+             engine::Destroy(s.rail);
+         },
+         false},
+    };
+    for (const ChangeCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        Journal journal;
+        GameObject* train = world->CreateGameObject("Train");
+        train->AddComponent<BoxCollider>()->isTrigger = true;
+        train->AddComponent<Rigidbody>();
+        train->AddComponent<ContactJournal>(&journal);
+        Scene scene{world->CreateGameObject("Grandparent"), world->CreateGameObject("Parent"),
+                    world->CreateGameObject("Rail"), world->CreateGameObject("Other")};
+        scene.parent->GetTransform().SetParent(&scene.grandparent->GetTransform());
+        scene.rail->GetTransform().SetParent(&scene.parent->GetTransform());
+        scene.rail->GetTransform().SetLocalPosition({5, 0, 0});
+        scene.other->GetTransform().SetPosition({-5, 0, 0});
+        scene.rail->AddComponent<BoxCollider>()->isTrigger = true;
+        if (c.before)
+        {
+            c.before(scene);
+        }
+        world.Step(1, 0.02f);
+        ASSERT_TRUE(journal.empty());
+
+        c.change(scene);
+        world.Step(2, 0.02f);
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "Train.Enter(Rail)"), c.entered ? 1 : 0);
+    }
+}
+
 TEST_F(PhysicsWorldTest, AddingABodyLaterStartsItsContacts)
 {
     GameObject* wagon = AddBox("Wagon", {{0, 0, 0}});
