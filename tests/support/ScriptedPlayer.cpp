@@ -285,8 +285,8 @@ bool ScriptedPlayer::IsInside(const engine::Component& house, engine::Vector3 po
     engine::Vector3 local = transform.InverseTransformPoint(point);
     local = {local.x * scale.x, local.y * scale.y, local.z * scale.z};
     const engine::Vector3 offset = local - box->center;
-    return std::fabs(offset.x) <= box->size.x * 0.5f + LocomotiveHalfWidth &&
-           std::fabs(offset.z) <= box->size.z * 0.5f - margin;
+    return std::fabs(offset.x) <= box->size.Get().x * 0.5f + LocomotiveHalfWidth &&
+           std::fabs(offset.z) <= box->size.Get().z * 0.5f - margin;
 }
 
 bool ScriptedPlayer::WouldStopInside(const engine::Component& house, const Velmora::TrainController& train) const
