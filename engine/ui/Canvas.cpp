@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine
 {
@@ -36,5 +37,25 @@ Camera* Canvas::EventCamera() const
         return camera;
     }
     return Camera::Main();
+}
+
+void Canvas::Awake()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void Canvas::OnEnable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void Canvas::OnDisable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void Canvas::OnDestroy()
+{
+    UISystem::NoteElementChanged(*this);
 }
 } // namespace engine

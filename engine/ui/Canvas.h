@@ -33,6 +33,12 @@ class Canvas final : public Component
     [[nodiscard]] Camera* EventCamera() const;
     [[nodiscard]] Canvas* RootCanvas();
 
+    // lifecycle: tell the interface layout that its hierarchy changed
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
   private:
     friend class UISystem;
     float _scaleFactor = 1.0f;

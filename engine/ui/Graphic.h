@@ -36,6 +36,12 @@ class Graphic : public Component
     // Place in the draw order of this frame, 0 drawn first; -1 when not drawn.
     [[nodiscard]] int DrawIndex() const { return _drawIndex; }
 
+    // lifecycle: tell the interface layout that its hierarchy changed
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
   private:
     friend class UISystem;
 

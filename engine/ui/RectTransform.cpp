@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/UISystem.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,5 +46,25 @@ bool RectTransform::ContainsScreenPoint(Vector2 point) const
         area += a.x * b.y - b.x * a.y;
     }
     return std::fabs(area) > 1e-6f && !(anyPositive && anyNegative);
+}
+
+void RectTransform::Awake()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void RectTransform::OnEnable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void RectTransform::OnDisable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void RectTransform::OnDestroy()
+{
+    UISystem::NoteElementChanged(*this);
 }
 } // namespace engine

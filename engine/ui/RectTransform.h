@@ -41,6 +41,12 @@ class RectTransform final : public Component
     // True when the screen point lies inside the element's (possibly scaled or rotated) screen quad.
     [[nodiscard]] bool ContainsScreenPoint(Vector2 point) const;
 
+    // lifecycle: tell the interface layout that its hierarchy changed
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
   private:
     friend class UISystem;
 

@@ -5,7 +5,17 @@
 // Layout: each root canvas and the rectangles below it are placed from their anchors for the current screen
 // size (an overlay canvas covers the screen, scaled by its CanvasScaler); the computed corners, visibility and
 // effective alpha of every element are plain state for the renderer. It runs in the input phase before touches
-// are tested and again before rendering, and on demand through RefreshLayout.
+// are tested, at the frame's end, before rendering, and on demand through RefreshLayout; each of these leaves
+// every result up to date with what the game has set so far, so a hit test or a read between frames never sees
+// an element where it was before.
+//
+// A layout costs what changed since the last one. It keeps, per root canvas, the hierarchy it laid out with the
+// inputs it used and the world placement it derived, and compares them with the live values: an element whose
+// anchors, pivot, anchored position, size delta, local position, rotation or scale changed is laid out again with
+// everything below it; a canvas whose screen size, scale factor, placement in the world (its object or an
+// ancestor moved) or camera changed is laid out whole; a change of the hierarchy below a canvas (an object comes,
+// goes, is re-parented, re-ordered, activated or deactivated, a canvas, rectangle, group or graphic is added,
+// enabled, disabled or destroyed) rebuilds what that canvas keeps. An unchanged element costs one comparison.
 //
 // Order: world-space canvases lie below overlay canvases; within each, higher sorting order is on top, ties go
 // by the root canvas's creation and then by hierarchy order (later siblings and children on top of earlier ones).
@@ -24,6 +34,7 @@
 
 namespace engine
 {
+class Camera;
 class Canvas;
 class Component;
 class GameObject;
@@ -36,6 +47,11 @@ class SceneHost;
 class UISystem
 {
   public:
+    UISystem();
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
     // Returns the scene object under a screen point, or nullptr. Without one set, the first collider (triggers
     // included) on the main camera's ray through the point is taken.
     using ScenePicker = std::function<GameObject*(Vector2 screenPoint)>;
@@ -45,6 +61,9 @@ class UISystem
     // Lays out canvases for the current screen size: before rendering, and at once for code that reads positions
     // of elements it has just moved.
     void RefreshLayout();
+    // Told by the toolkit's components when one is added, enabled, disabled or destroyed: the next layout rebuilds
+    // what it keeps of the hierarchy instead of trusting it.
+    static void NoteElementChanged(const Component& element);
 
     // The test for a finger: true when its point lies over an element that catches touches, or over a scene
     // object with a tap handler. False for a finger not on the screen.
@@ -64,9 +83,24 @@ class UISystem
         Ref<Component> tapHandler;
     };
     struct Context;
+    struct Node;
+    struct GroupState;
+    struct Projection;
+    struct CanvasLayout;
 
     void LayOut(SceneHost& host);
-    void Visit(Transform& transform, Context context, std::vector<Graphic*>& items);
+    // layout (UISystemLayout.cpp)
+    void RebuildAll(SceneHost& host);
+    [[nodiscard]] bool RootsChanged(SceneHost& host) const;
+    [[nodiscard]] std::vector<Canvas*> FindRoots(SceneHost& host) const;
+    void Build(CanvasLayout& layout);
+    void Collect(CanvasLayout& layout, Transform& transform, int parent);
+    // Brings a kept canvas up to date; false when its hierarchy no longer matches and it must be rebuilt.
+    [[nodiscard]] bool Update(CanvasLayout& layout, bool force);
+    [[nodiscard]] bool PrepareCanvas(CanvasLayout& layout);
+    void LayOutNode(CanvasLayout& layout, std::size_t index);
+    void Hide(CanvasLayout& layout);
+    void SortDrawOrder();
     [[nodiscard]] Selectable* ControlOf(const Graphic* graphic) const;
     [[nodiscard]] GameObject* PickSceneObject(Vector2 screenPoint) const;
     [[nodiscard]] Component* TapHandlerAt(Vector2 screenPoint) const;
@@ -76,6 +110,15 @@ class UISystem
     std::vector<Ref<Graphic>> _drawOrder;
     std::vector<Press> _presses;
     ScenePicker _scenePicker;
-    std::uint64_t _orderCounter = 0;
+
+    // layout
+    std::vector<CanvasLayout> _canvases;
+    int _screenWidth = 0;
+    int _screenHeight = 0;
+    // Set by the toolkit's components; nothing kept can be trusted until everything is rebuilt.
+    bool _elementsChanged = true;
+    // The main camera, looked up once per layout when a world-space canvas needs it.
+    Camera* _mainCamera = nullptr;
+    bool _mainCameraKnown = false;
 };
 } // namespace engine
