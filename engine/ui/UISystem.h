@@ -4,18 +4,22 @@
 //
 // Layout: each root canvas and the rectangles below it are placed from their anchors for the current screen
 // size (an overlay canvas covers the screen, scaled by its CanvasScaler); the computed corners, visibility and
-// effective alpha of every element are plain state for the renderer. It runs in the input phase before touches
-// are tested, at the frame's end, before rendering, and on demand through RefreshLayout; each of these leaves
-// every result up to date with what the game has set so far, so a hit test or a read between frames never sees
-// an element where it was before.
+// effective alpha of every element are plain state for the renderer.
 //
-// A layout costs what changed since the last one. It keeps, per root canvas, the hierarchy it laid out with the
+// When it runs: in the input phase before touches are tested (so a hit test always sees what the game set up to
+// then), at the frame's end before the frame-end hooks (the desktop renderer draws from it there; headless, the
+// code that reads positions between frames, such as a test that taps where a button is, reads it), and on demand
+// through RefreshLayout for code that reads an element it has just moved within a frame. Each run leaves every
+// result up to date with what has been set so far; with nothing changed a run only compares.
+//
+// A run costs what changed since the last one. It keeps, per root canvas, the hierarchy it laid out with the
 // inputs it used and the world placement it derived, and compares them with the live values: an element whose
-// anchors, pivot, anchored position, size delta, local position, rotation or scale changed is laid out again with
-// everything below it; a canvas whose screen size, scale factor, placement in the world (its object or an
-// ancestor moved) or camera changed is laid out whole; a change of the hierarchy below a canvas (an object comes,
-// goes, is re-parented, re-ordered, activated or deactivated, a canvas, rectangle, group or graphic is added,
-// enabled, disabled or destroyed) rebuilds what that canvas keeps. An unchanged element costs one comparison.
+// anchors, pivot, anchored position, size delta, local position, rotation, scale or canvas groups changed is laid
+// out again with everything below it; a canvas whose screen size, scale factor, sorting order, placement in the
+// world (its object or an ancestor moved) or camera changed is laid out whole; a change of the hierarchy below a
+// canvas (an object comes, goes, is re-parented, re-ordered, activated, deactivated or marked for destruction)
+// rebuilds what that canvas keeps, and a component of the toolkit that is added, enabled, disabled or destroyed
+// rebuilds every canvas. A component marked for destruction still counts until the destroy flush removes it.
 //
 // Order: world-space canvases lie below overlay canvases; within each, higher sorting order is on top, ties go
 // by the root canvas's creation and then by hierarchy order (later siblings and children on top of earlier ones).
