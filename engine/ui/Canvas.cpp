@@ -6,6 +6,12 @@
 
 namespace engine
 {
+float Canvas::ScaleFactor() const
+{
+    UISystem::SettleLayout();
+    return _scaleFactor;
+}
+
 bool Canvas::IsRootCanvas() const
 {
     const Transform* parent = GetTransform().Parent();

@@ -14,6 +14,7 @@ RectTransform* Graphic::GetRectTransform() const
 
 Canvas* Graphic::GetCanvas() const
 {
+    UISystem::SettleLayout();
     return _canvas.Get();
 }
 

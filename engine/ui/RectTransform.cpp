@@ -9,12 +9,14 @@ namespace engine
 {
 void RectTransform::SetSize(Vector2 size)
 {
+    UISystem::SettleLayout();
     const Vector2 span = _rect.Size() - sizeDelta;
     sizeDelta = size - span;
 }
 
 Rect RectTransform::ScreenRect() const
 {
+    UISystem::SettleLayout();
     Vector2 lo = _screenCorners[0];
     Vector2 hi = _screenCorners[0];
     for (const Vector2& c : _screenCorners)
@@ -27,6 +29,7 @@ Rect RectTransform::ScreenRect() const
 
 bool RectTransform::ContainsScreenPoint(Vector2 point) const
 {
+    UISystem::SettleLayout();
     if (!_onScreen)
     {
         return false;

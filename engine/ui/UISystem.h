@@ -7,10 +7,13 @@
 // effective alpha of every element are plain state for the renderer.
 //
 // When it runs: in the input phase before touches are tested (so a hit test always sees what the game set up to
-// then), at the frame's end before the frame-end hooks (the desktop renderer draws from it there; headless, the
-// code that reads positions between frames, such as a test that taps where a button is, reads it), and on demand
-// through RefreshLayout for code that reads an element it has just moved within a frame. Each run leaves every
-// result up to date with what has been set so far; with nothing changed a run only compares.
+// then), on demand through RefreshLayout for code that reads an element it has just moved within a frame, and
+// for the frame's end when a result is first read after it. The frame's end only marks the layout due: the
+// first reader of a computed result (a rectangle's corners or size, a graphic's visibility, alpha or draw index,
+// a canvas's scale factor, the draw order, a hit test) runs it, so the desktop renderer and code that reads
+// positions between frames (a test that taps where a button is) see every change of the frame, and a headless
+// frame that nobody reads costs no second layout. Each run leaves every result up to date with what has been
+// set so far; with nothing changed a run only compares.
 //
 // A run costs what changed since the last one. It keeps, per root canvas, the hierarchy it laid out with the
 // inputs it used and the world placement it derived, and compares them with the live values: an element whose
@@ -65,6 +68,16 @@ class UISystem
     // Lays out canvases for the current screen size: before rendering, and at once for code that reads positions
     // of elements it has just moved.
     void RefreshLayout();
+    // The frame's end: the layout is due and runs when a result is next read (or at the next input phase).
+    void DeferLayout();
+    // Every reader of a computed result calls this first: it runs the current world's layout if it is due.
+    static void SettleLayout()
+    {
+        if (_deferredLayouts > 0)
+        {
+            SettleDeferred();
+        }
+    }
     // Told by the toolkit's components when one is added, enabled, disabled or destroyed: the next layout rebuilds
     // what it keeps of the hierarchy instead of trusting it.
     static void NoteElementChanged(const Component& element);
@@ -75,7 +88,11 @@ class UISystem
     // The topmost element catching touches at a screen point, or nullptr (uses the last layout).
     [[nodiscard]] Graphic* Raycast(Vector2 screenPoint) const;
     // Every visible element, first drawn first.
-    [[nodiscard]] const std::vector<Ref<Graphic>>& DrawOrder() const { return _drawOrder; }
+    [[nodiscard]] const std::vector<Ref<Graphic>>& DrawOrder() const
+    {
+        SettleLayout();
+        return _drawOrder;
+    }
 
     void SetScenePicker(ScenePicker picker) { _scenePicker = std::move(picker); }
 
@@ -93,6 +110,7 @@ class UISystem
     struct CanvasLayout;
 
     void LayOut(SceneHost& host);
+    static void SettleDeferred();
     // layout (UISystemLayout.cpp)
     void RebuildAll(SceneHost& host);
     [[nodiscard]] bool RootsChanged(SceneHost& host) const;
@@ -121,6 +139,10 @@ class UISystem
     int _screenHeight = 0;
     // Set by the toolkit's components; nothing kept can be trusted until everything is rebuilt.
     bool _elementsChanged = true;
+    // The frame's end left the layout due; the count is over every world, so that a read with none due costs a
+    // test of one number.
+    bool _deferred = false;
+    inline static int _deferredLayouts = 0;
     // The main camera, looked up once per layout when a world-space canvas needs it.
     Camera* _mainCamera = nullptr;
     bool _mainCameraKnown = false;

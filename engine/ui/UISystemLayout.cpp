@@ -162,7 +162,33 @@ struct UISystem::CanvasLayout
 };
 
 UISystem::UISystem() = default;
-UISystem::~UISystem() = default;
+
+UISystem::~UISystem()
+{
+    if (_deferred)
+    {
+        --_deferredLayouts;
+    }
+}
+
+void UISystem::DeferLayout()
+{
+    if (!_deferred)
+    {
+        _deferred = true;
+        ++_deferredLayouts;
+    }
+}
+
+void UISystem::SettleDeferred()
+{
+    SceneHost* host = SceneHost::Current();
+    UISystem* ui = host != nullptr ? host->Service<UISystem>() : nullptr;
+    if (ui != nullptr && ui->_deferred)
+    {
+        ui->LayOut(*host);
+    }
+}
 
 void UISystem::NoteElementChanged(const Component& element)
 {
@@ -182,6 +208,12 @@ void UISystem::RefreshLayout()
 
 void UISystem::LayOut(SceneHost& host)
 {
+    // Whatever reads the results while this runs sees it as settled; the layout itself reads the raw fields.
+    if (_deferred)
+    {
+        _deferred = false;
+        --_deferredLayouts;
+    }
     _screenWidth = host.ScreenWidth();
     _screenHeight = host.ScreenHeight();
     _mainCameraKnown = false;
