@@ -12,8 +12,10 @@
 // first reader of a computed result (a rectangle's corners or size, a graphic's visibility, alpha or draw index,
 // a canvas's scale factor, the draw order, a hit test) runs it, so the desktop renderer and code that reads
 // positions between frames (a test that taps where a button is) see every change of the frame, and a headless
-// frame that nobody reads costs no second layout. Each run leaves every result up to date with what has been
-// set so far; with nothing changed a run only compares.
+// frame that nobody reads costs no second layout. The Transform's local x and y that the layout writes are not
+// such a result: code that reads an element's Transform between frames calls RefreshLayout first, as it would
+// within a frame. Each run leaves every result up to date with what has been set so far; with nothing changed a
+// run only compares.
 //
 // A run costs what changed since the last one. It keeps, per root canvas, the hierarchy it laid out with the
 // inputs it used and the world placement it derived, and compares them with the live values: an element whose
