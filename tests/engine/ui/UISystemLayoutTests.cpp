@@ -286,15 +286,19 @@ class Slide final : public engine::Component
     void Update() override { rect->anchoredPosition = to; }
 };
 
-TEST(UISystemLayout, WhatMovesInAFrameIsWhereReadsAndTheNextFramesTapsFindIt)
+TEST(UISystemLayout, WhatMovesInAFrameIsWhereTheFrameEndAndLaterReadsAndTheNextFramesTapsFindIt)
 {
     LayoutScene scene;
     scene.world.Step();
     auto* slide = scene.world->CreateGameObject("Slider")->AddComponent<Slide>();
     slide->rect = LayoutScene::Rect(scene.second);
     slide->to = {-300, -600};
+    // A frame-end hook (where the desktop renderer draws) reads it where this frame's update put it.
+    engine::Rect drawnAt;
+    scene.world->AddFrameEndHook([&drawnAt, slide] { drawnAt = slide->rect->ScreenRect(); });
     scene.world.Step();
-    // Read between frames: the element is where the frame left it.
+    EXPECT_EQ(drawnAt, (engine::Rect{90, 210, 300, 300}));
+    // So does a read between frames.
     EXPECT_EQ(slide->rect->ScreenRect(), (engine::Rect{90, 210, 300, 300}));
     // The next frame's touch tests see it there too, before any update runs.
     scene.input.Press(0, {240, 360});
