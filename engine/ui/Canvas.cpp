@@ -2,9 +2,16 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine
 {
+float Canvas::ScaleFactor() const
+{
+    UISystem::SettleLayout();
+    return _scaleFactor;
+}
+
 bool Canvas::IsRootCanvas() const
 {
     const Transform* parent = GetTransform().Parent();
@@ -36,5 +43,25 @@ Camera* Canvas::EventCamera() const
         return camera;
     }
     return Camera::Main();
+}
+
+void Canvas::Awake()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void Canvas::OnEnable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void Canvas::OnDisable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void Canvas::OnDestroy()
+{
+    UISystem::NoteElementChanged(*this);
 }
 } // namespace engine

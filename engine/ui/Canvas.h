@@ -27,11 +27,17 @@ class Canvas final : public Component
     Ref<Camera> worldCamera;
 
     // Canvas units to pixels, from the CanvasScaler beside a root canvas (1 without one). Set by the layout.
-    [[nodiscard]] float ScaleFactor() const { return _scaleFactor; }
+    [[nodiscard]] float ScaleFactor() const;
     [[nodiscard]] bool IsRootCanvas() const;
     // The camera that sees this canvas: none for an overlay, the world camera or the main camera otherwise.
     [[nodiscard]] Camera* EventCamera() const;
     [[nodiscard]] Canvas* RootCanvas();
+
+    // lifecycle: tell the interface layout that its hierarchy changed
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     friend class UISystem;

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,5 +50,25 @@ CanvasGroup::Combined CanvasGroup::Apply(Combined parent) const
 void CanvasGroup::SetAlpha(float alpha)
 {
     _alpha = std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void CanvasGroup::Awake()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void CanvasGroup::OnEnable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void CanvasGroup::OnDisable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void CanvasGroup::OnDestroy()
+{
+    UISystem::NoteElementChanged(*this);
 }
 } // namespace engine

@@ -34,6 +34,12 @@ class CanvasGroup final : public Component
     [[nodiscard]] bool IgnoreParentGroups() const { return _ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
 
+    // lifecycle: tell the interface layout that its hierarchy changed
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
   private:
     float _alpha = 1.0f;
     bool _interactable = true;

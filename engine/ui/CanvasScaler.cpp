@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/ui/UISystem.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,5 +17,25 @@ float CanvasScaler::ScaleFactor(int screenWidth, int screenHeight) const
     const float logWidth = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
     const float logHeight = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void CanvasScaler::Awake()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void CanvasScaler::OnEnable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void CanvasScaler::OnDisable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void CanvasScaler::OnDestroy()
+{
+    UISystem::NoteElementChanged(*this);
 }
 } // namespace engine

@@ -17,5 +17,11 @@ class CanvasScaler final : public Component
 
     // Pixels per canvas unit for a screen of the given size.
     [[nodiscard]] float ScaleFactor(int screenWidth, int screenHeight) const;
+
+    // lifecycle: tell the interface layout that its hierarchy changed
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 };
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine
 {
@@ -22,19 +23,49 @@ class Graphic : public Component
 
     // computed by the interface layout
     // Active, enabled, under an enabled canvas, and laid out in this frame.
-    [[nodiscard]] bool IsVisible() const { return _visible; }
+    [[nodiscard]] bool IsVisible() const
+    {
+        UISystem::SettleLayout();
+        return _visible;
+    }
     // Product of the canvas-group alphas above the element.
-    [[nodiscard]] float GroupAlpha() const { return _groupAlpha; }
+    [[nodiscard]] float GroupAlpha() const
+    {
+        UISystem::SettleLayout();
+        return _groupAlpha;
+    }
     // The alpha to draw with: the colour's alpha times the group alpha.
-    [[nodiscard]] float EffectiveAlpha() const { return color.a * _groupAlpha; }
+    [[nodiscard]] float EffectiveAlpha() const
+    {
+        UISystem::SettleLayout();
+        return color.a * _groupAlpha;
+    }
     // Visible, a raycast target, and under no group that stops blocking raycasts.
-    [[nodiscard]] bool CatchesTouches() const { return _visible && raycastTarget && _groupsBlockRaycasts; }
+    [[nodiscard]] bool CatchesTouches() const
+    {
+        UISystem::SettleLayout();
+        return _visible && raycastTarget && _groupsBlockRaycasts;
+    }
     // The nearest canvas above (or on) the element.
     [[nodiscard]] Canvas* GetCanvas() const;
     // The sorting order it draws with (its nearest canvas's).
-    [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
+    [[nodiscard]] int SortingOrder() const
+    {
+        UISystem::SettleLayout();
+        return _sortingOrder;
+    }
     // Place in the draw order of this frame, 0 drawn first; -1 when not drawn.
-    [[nodiscard]] int DrawIndex() const { return _drawIndex; }
+    [[nodiscard]] int DrawIndex() const
+    {
+        UISystem::SettleLayout();
+        return _drawIndex;
+    }
+
+    // lifecycle: tell the interface layout that its hierarchy changed
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     friend class UISystem;

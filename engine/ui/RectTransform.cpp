@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/UISystem.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,12 +9,14 @@ namespace engine
 {
 void RectTransform::SetSize(Vector2 size)
 {
+    UISystem::SettleLayout();
     const Vector2 span = _rect.Size() - sizeDelta;
     sizeDelta = size - span;
 }
 
 Rect RectTransform::ScreenRect() const
 {
+    UISystem::SettleLayout();
     Vector2 lo = _screenCorners[0];
     Vector2 hi = _screenCorners[0];
     for (const Vector2& c : _screenCorners)
@@ -25,6 +29,7 @@ Rect RectTransform::ScreenRect() const
 
 bool RectTransform::ContainsScreenPoint(Vector2 point) const
 {
+    UISystem::SettleLayout();
     if (!_onScreen)
     {
         return false;
@@ -44,5 +49,25 @@ bool RectTransform::ContainsScreenPoint(Vector2 point) const
         area += a.x * b.y - b.x * a.y;
     }
     return std::fabs(area) > 1e-6f && !(anyPositive && anyNegative);
+}
+
+void RectTransform::Awake()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void RectTransform::OnEnable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void RectTransform::OnDisable()
+{
+    UISystem::NoteElementChanged(*this);
+}
+
+void RectTransform::OnDestroy()
+{
+    UISystem::NoteElementChanged(*this);
 }
 } // namespace engine

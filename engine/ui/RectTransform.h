@@ -8,6 +8,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UISystem.h"
 
 #include <array>
 
@@ -29,17 +30,43 @@ class RectTransform final : public Component
 
     // computed by the interface layout (UISystem), in the order: bottom-left, top-left, top-right, bottom-right
     // The rectangle in the element's own space, the pivot at the origin.
-    [[nodiscard]] Rect LocalRect() const { return _rect; }
-    [[nodiscard]] Vector2 Size() const { return _rect.Size(); }
-    [[nodiscard]] const std::array<Vector3, 4>& WorldCorners() const { return _worldCorners; }
+    [[nodiscard]] Rect LocalRect() const
+    {
+        UISystem::SettleLayout();
+        return _rect;
+    }
+    [[nodiscard]] Vector2 Size() const
+    {
+        UISystem::SettleLayout();
+        return _rect.Size();
+    }
+    [[nodiscard]] const std::array<Vector3, 4>& WorldCorners() const
+    {
+        UISystem::SettleLayout();
+        return _worldCorners;
+    }
     // Pixels, (0, 0) at the bottom left. Meaningful only while IsOnScreen.
-    [[nodiscard]] const std::array<Vector2, 4>& ScreenCorners() const { return _screenCorners; }
+    [[nodiscard]] const std::array<Vector2, 4>& ScreenCorners() const
+    {
+        UISystem::SettleLayout();
+        return _screenCorners;
+    }
     // Smallest screen rectangle holding the four screen corners.
     [[nodiscard]] Rect ScreenRect() const;
     // Laid out under an enabled canvas in this frame, and in front of the camera for a world-space canvas.
-    [[nodiscard]] bool IsOnScreen() const { return _onScreen; }
+    [[nodiscard]] bool IsOnScreen() const
+    {
+        UISystem::SettleLayout();
+        return _onScreen;
+    }
     // True when the screen point lies inside the element's (possibly scaled or rotated) screen quad.
     [[nodiscard]] bool ContainsScreenPoint(Vector2 point) const;
+
+    // lifecycle: tell the interface layout that its hierarchy changed
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     friend class UISystem;

@@ -11,4 +11,5 @@ list(APPEND MODULE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Slider.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Toggle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UISystem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UISystemLayout.cpp
 )

@@ -132,7 +132,8 @@ void World::ReadInput()
 
 void World::RunFrameEndHooks()
 {
-    _ui->RefreshLayout();
+    // The interface layout runs when something reads it (the renderer among the hooks, or a read between frames).
+    _ui->DeferLayout();
     for (std::size_t i = 0; i < _frameEndHooks.size(); ++i)
     {
         _frameEndHooks[i]();
