@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/world/World.h"
+#include "game/save_system/SaveDataManager.h"
 #include "game/train/TrainGridMovement.h"
 #include "game/train/WagonManager.h"
 
@@ -38,6 +39,11 @@ std::unique_ptr<engine::World> LevelWorld(Grid grid)
     }
     world->LoadScene(content::LaunchScene::BuildIndex);
     world->Frame(16667);
+    // A player past the tutorial, so that no tutorial step or shop visit holds the train.
+    Velmora::SaveDataManager& save = *Velmora::SaveDataManager::Instance();
+    (void)save.CurrentGold();
+    save.OnTutorialFinished();
+    save.SetTutorialStep(5);
     world->LoadScene(1);
     // The level builds over a few frames, then its start-up tweens and waits settle.
     for (int i = 0; i < 240; ++i)

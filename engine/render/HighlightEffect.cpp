@@ -1,6 +1,7 @@
 #include "engine/render/HighlightEffect.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneHost.h"
 
@@ -11,6 +12,22 @@ namespace engine
 void HighlightEffect::PlayHitFlash()
 {
     _flashStartUs = Host().GameTimeUs();
+    Activate();
+}
+
+void HighlightEffect::SetOutlineEnabled(bool enabled)
+{
+    _outlineEnabled = enabled;
+    Activate();
+}
+
+void HighlightEffect::Activate()
+{
+    if (!_listed && IsActiveAndEnabled())
+    {
+        _listed = true;
+        RenderRegistry::Current().AddActive(*this);
+    }
 }
 
 float HighlightEffect::FlashAmount() const
@@ -33,7 +50,7 @@ float HighlightEffect::FlashAmount() const
     return hitFlashIntensity * (1.0f - (elapsed - hold) / fade);
 }
 
-void HighlightEffect::LateUpdate()
+bool HighlightEffect::Advance()
 {
     const float flash = FlashAmount();
     if (flash <= 0.0f)
@@ -41,9 +58,20 @@ void HighlightEffect::LateUpdate()
         _flashStartUs = -1;
     }
     // An outline is rewritten every frame so that children added under the object get it too.
-    if (flash != _appliedFlash || outlineEnabled || _appliedOutline)
+    if (flash != _appliedFlash || _outlineEnabled || _appliedOutline)
     {
-        Apply(flash, outlineEnabled);
+        Apply(flash, _outlineEnabled);
+    }
+    _listed = _flashStartUs >= 0 || _outlineEnabled;
+    return _listed;
+}
+
+void HighlightEffect::OnEnable()
+{
+    if (!_listed && (_flashStartUs >= 0 || _outlineEnabled))
+    {
+        _listed = true;
+        RenderRegistry::Current().AddActive(*this);
     }
 }
 
@@ -51,6 +79,11 @@ void HighlightEffect::OnDisable()
 {
     _flashStartUs = -1;
     Apply(0.0f, false);
+    if (_listed)
+    {
+        _listed = false;
+        RenderRegistry::Current().RemoveActive(*this);
+    }
 }
 
 void HighlightEffect::Apply(float flashAmount, bool outline)

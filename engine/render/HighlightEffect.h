@@ -1,7 +1,8 @@
 #pragma once
 // Outline and hit flash for an object and its children: the renderer outlines every mesh below while the outline
 // is on, and a hit flash mixes them towards the flash colour, held for a moment, then fading out (game time).
-// The component writes its state into the MeshRenderers below it in LateUpdate, only while something changes.
+// Only effects with something to show (a flash running, an outline on, or one to clear) sit on the run's list of
+// active highlights, which the world advances once a frame after LateUpdate; an idle effect costs nothing a frame.
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
@@ -14,7 +15,8 @@ class HighlightEffect final : public Component
 {
   public:
     // outline
-    bool outlineEnabled = false;
+    void SetOutlineEnabled(bool enabled);
+    [[nodiscard]] bool OutlineEnabled() const { return _outlineEnabled; }
     Color outlineColor = Color::White();
     float outlineWidth = 0.03f;
 
@@ -30,11 +32,19 @@ class HighlightEffect final : public Component
     // Current flash intensity, 0 when no flash runs.
     [[nodiscard]] float FlashAmount() const;
 
-    void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
+
+    // Writes this frame's flash and outline into the renderers below; false once there is nothing left to show.
+    [[nodiscard]] bool Advance();
 
   private:
     void Apply(float flashAmount, bool outline);
+    // Puts the effect on the run's active list while it is enabled on an active object.
+    void Activate();
+
+    bool _outlineEnabled = false;
+    bool _listed = false;
 
     std::int64_t _flashStartUs = -1;
     // What was last written into the renderers, to skip unchanged frames.

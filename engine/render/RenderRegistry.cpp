@@ -1,6 +1,7 @@
 #include "engine/render/RenderRegistry.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/HighlightEffect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 
@@ -88,5 +89,20 @@ void RenderRegistry::Add(Camera& camera)
 void RenderRegistry::Remove(Camera& camera)
 {
     std::erase(_cameras, &camera);
+}
+
+void RenderRegistry::AddActive(HighlightEffect& highlight)
+{
+    _activeHighlights.push_back(&highlight);
+}
+
+void RenderRegistry::RemoveActive(HighlightEffect& highlight)
+{
+    std::erase(_activeHighlights, &highlight);
+}
+
+void RenderRegistry::AdvanceHighlights()
+{
+    std::erase_if(_activeHighlights, [](HighlightEffect* highlight) { return !highlight->Advance(); });
 }
 } // namespace engine

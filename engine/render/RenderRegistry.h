@@ -15,6 +15,7 @@
 namespace engine
 {
 class Camera;
+class HighlightEffect;
 class MeshRenderer;
 class ParticleEffect;
 
@@ -56,6 +57,10 @@ class RenderRegistry
     // Grows whenever a renderer joins or leaves (lets a renderer keep instance buffers while nothing changed).
     [[nodiscard]] std::uint64_t Revision() const { return _revision; }
 
+    // Advances the highlights that have something to show; those left with nothing drop off the list. The world
+    // calls it once a frame, after LateUpdate.
+    void AdvanceHighlights();
+
     // Clears `out` and fills it with one item per registered renderer.
     void CollectRenderers(std::vector<RenderItem>& out) const;
     // Clears `out` and fills it with every living particle of every registered effect.
@@ -63,6 +68,7 @@ class RenderRegistry
 
   private:
     friend class Camera;
+    friend class HighlightEffect;
     friend class MeshRenderer;
     friend class ParticleEffect;
 
@@ -72,12 +78,15 @@ class RenderRegistry
     void Remove(ParticleEffect& effect);
     void Add(Camera& camera);
     void Remove(Camera& camera);
+    void AddActive(HighlightEffect& highlight);
+    void RemoveActive(HighlightEffect& highlight);
 
     static inline RunLocal<RenderRegistry> _current;
 
     std::vector<MeshRenderer*> _renderers;
     std::vector<ParticleEffect*> _particleEffects;
     std::vector<Camera*> _cameras;
+    std::vector<HighlightEffect*> _activeHighlights;
     std::uint64_t _revision = 0;
 };
 } // namespace engine

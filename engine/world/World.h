@@ -18,7 +18,8 @@
 //      object, in component creation order.
 //   6. Tweens advance.
 //   7. Routines resume (in the order they were started).
-//   8. Destroy flush; Start for components that became due during 5-7; LateUpdate; destroy flush.
+//   8. Destroy flush; Start for components that became due during 5-7; LateUpdate; active highlights advance;
+//      destroy flush.
 //   9. Frame-end hooks: interface layout, then the renderer (none headless).
 //
 // Time: the frame's game delta is min(real delta, maximum delta) x time scale, kept in integer microseconds;

@@ -1,6 +1,7 @@
 // One frame: the clocks and the phases in the order World.h gives.
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "engine/world/World.h"
@@ -99,6 +100,7 @@ void World::Frame(std::int64_t realDeltaUs)
     FlushDestroyed();
     RunStarts();
     UpdateComponents(_lateUpdateList, &Component::LateUpdate);
+    RenderRegistry::Current().AdvanceHighlights();
     FlushDestroyed();
     RunFrameEndHooks();
 

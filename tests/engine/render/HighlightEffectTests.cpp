@@ -85,7 +85,7 @@ TEST(HighlightEffect, OutlineReachesRenderersAndDisablingClearsEverything)
 {
     TestWorld world;
     const Block block = MakeBlock(world.World());
-    block.highlight->outlineEnabled = true;
+    block.highlight->SetOutlineEnabled(true);
     block.highlight->outlineWidth = 0.04f;
     block.highlight->PlayHitFlash();
     world.Step();
@@ -96,7 +96,7 @@ TEST(HighlightEffect, OutlineReachesRenderersAndDisablingClearsEverything)
     EXPECT_EQ(block.model->FlashAmount(), 0.0f);
 
     block.highlight->SetEnabled(true);
-    block.highlight->outlineEnabled = false;
+    block.highlight->SetOutlineEnabled(false);
     world.Step();
     EXPECT_EQ(block.body->OutlineWidth(), 0.0f);
 }
