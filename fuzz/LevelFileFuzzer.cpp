@@ -94,7 +94,10 @@ void CheckReadersAgree(std::string_view text, const SaveDataSerializer::ReadResu
         fuzzing::Check(level.status == Status::Invalid, "text that is not JSON is no level");
         return;
     }
-    const auto save = SaveDataSerializer::ReadSave("{\"current_level_data\":" + std::string(text) + "}");
+    // A byte order mark may open a document, not a member inside one.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    const std::string_view value = text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+    const auto save = SaveDataSerializer::ReadSave("{\"current_level_data\":" + std::string(value) + "}");
     if (save.status != Status::Record)
     {
         fuzzing::Check(level.status == Status::Invalid, "a snapshot the save refuses is no level file either");
