@@ -599,7 +599,9 @@ class QuickLevelReader
 template <class T>
 SaveDataSerializer::ReadResult<T> Parse(std::string_view text, const ReadJson*& root, ReadJson& storage)
 {
-    storage = ReadJson::parse(text.begin(), text.end(), nullptr, false);
+    // The JSON library stops at a NUL byte and ignores what follows; no JSON text holds one.
+    storage = text.find('\0') == std::string_view::npos ? ReadJson::parse(text.begin(), text.end(), nullptr, false)
+                                                        : ReadJson(ReadJson::value_t::discarded);
     root = nullptr;
     if (storage.is_discarded())
     {
