@@ -40,13 +40,13 @@ inline void Check(bool holds, const char* rule)
     }
 }
 
-// A fresh directory of this process for files a harness writes; it goes when the process ends normally.
+// A fresh directory of this process for files a harness writes; it goes when the process ends normally. It lies in
+// memory (/dev/shm) where there is such a place: a file written to disk for every input makes the run wait on it.
 class ScratchDirectory
 {
   public:
     explicit ScratchDirectory(std::string_view name)
-        : _path(std::filesystem::temp_directory_path() /
-                ("velmora-fuzz-" + std::string(name) + "-" + std::to_string(::getpid())))
+        : _path(Base() / ("velmora-fuzz-" + std::string(name) + "-" + std::to_string(::getpid())))
     {
         std::error_code ignored;
         std::filesystem::remove_all(_path, ignored);
@@ -63,6 +63,13 @@ class ScratchDirectory
     [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
 
   private:
+    static std::filesystem::path Base()
+    {
+        std::error_code ignored;
+        const std::filesystem::path memory = "/dev/shm";
+        return std::filesystem::is_directory(memory, ignored) ? memory : std::filesystem::temp_directory_path();
+    }
+
     std::filesystem::path _path;
 };
 

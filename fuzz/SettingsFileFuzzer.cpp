@@ -6,15 +6,28 @@
 #include "engine/core/World.h"
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/save_system/DESCrypto.h"
+#include "services/AnalyticsClient.h"
 #include "services/ImpressionData.h"
-#include "services/LocalAnalyticsClient.h"
 #include "services/ServiceClients.h"
 
-#include <chrono>
 #include <memory>
 
 namespace
 {
+// Takes the events and drops them; the local stand-in's worker thread would only slow the run.
+class RecordingAnalytics final : public services::AnalyticsClient
+{
+  public:
+    services::Task<services::DependencyStatus> CheckAndFixDependenciesAsync() override
+    {
+        return services::CompletedTask<services::DependencyStatus>(services::DependencyStatus::Available);
+    }
+    services::AnalyticsApp DefaultApp() override { return {}; }
+    void SetReportUncaughtExceptionsAsFatal(bool) override {}
+    void LogEvent(std::string_view) override {}
+    void LogEvent(std::string_view, std::span<const services::AnalyticsParameter>) override {}
+};
+
 const fuzzing::ScratchDirectory& Assets()
 {
     static const fuzzing::ScratchDirectory assets("settings");
@@ -47,9 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The platform name goes out with an impression, through the analytics client.
-    services::LocalAnalyticsOptions analytics;
-    analytics.checkLatency = std::chrono::milliseconds(0);
-    services::ServiceClients::SetAnalytics(std::make_unique<services::LocalAnalyticsClient>(analytics));
+    services::ServiceClients::SetAnalytics(std::make_unique<RecordingAnalytics>());
     services::ImpressionData impression;
     impression.revenue = 0.01;
     Velmora::AnalyticsEventSender::ImpressionSuccessEvent(&impression);
