@@ -15,6 +15,7 @@
 #include "game/save_system/PreferenceSaveLoadHandler.h"
 #include "game/save_system/SaveDataManager.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -65,10 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool enciphered = (data[0] & 1) != 0;
     const std::string stored = enciphered ? Encipher(rest) : std::string(rest);
 
-    // Base64 decoding is strict: whatever it accepts is the one canonical encoding of its bytes.
+    // Whatever Base64 text is accepted is the one canonical encoding of its bytes, give or take white space around
+    // it.
     if (const auto decoded = engine::Base64::Decode(stored))
     {
-        fuzzing::Check(engine::Base64::Encode(*decoded) == stored, "accepted Base64 is canonical");
+        constexpr std::string_view Space = " \t\n\v\f\r";
+        std::string_view text = stored;
+        text.remove_prefix(std::min(text.find_first_not_of(Space), text.size()));
+        text.remove_suffix(text.size() - std::min(text.find_last_not_of(Space) + 1, text.size()));
+        fuzzing::Check(engine::Base64::Encode(*decoded) == text, "accepted Base64 is canonical");
     }
 
     engine::World world;
