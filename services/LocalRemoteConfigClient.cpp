@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -13,9 +14,54 @@ namespace
 constexpr const char* FetchTimeKey = "fetch_time_ms";
 constexpr const char* ValuesKey = "values";
 
-std::int64_t ToMilliseconds(std::chrono::system_clock::time_point time)
+using Clock = std::chrono::system_clock;
+
+std::int64_t ToMilliseconds(Clock::time_point time)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+}
+
+// A fetch time read from the cache file, which may hold any integer: outside the clock's range it stops at the
+// range's ends.
+Clock::time_point FromMilliseconds(const engine::Json& stored)
+{
+    using std::chrono::milliseconds;
+    constexpr std::int64_t Lowest = std::chrono::duration_cast<milliseconds>(Clock::duration::min()).count();
+    constexpr std::int64_t Highest = std::chrono::duration_cast<milliseconds>(Clock::duration::max()).count();
+    std::int64_t value = Highest;
+    if (!stored.is_number_unsigned() || stored.get<std::uint64_t>() <= static_cast<std::uint64_t>(Highest))
+    {
+        value = std::clamp(stored.get<std::int64_t>(), Lowest, Highest);
+    }
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(milliseconds(value)));
+}
+
+// Whether values fetched at fetchTime are younger than the expiry at now. The fetch time may come from the cache
+// file and the expiry from anyone, so the age is taken in whole seconds (rounded down, which keeps the comparison
+// exact for a whole number of seconds) from parts that cannot overflow.
+bool IsYoungerThan(Clock::time_point now, Clock::time_point fetchTime, std::chrono::seconds expiration)
+{
+    using Ticks = Clock::duration::rep;
+    constexpr auto TicksPerSecond = static_cast<Ticks>(Clock::period::den / Clock::period::num);
+    struct Split
+    {
+        Ticks seconds;
+        Ticks rest;
+    };
+    const auto split = [](Clock::time_point time) {
+        const Ticks ticks = time.time_since_epoch().count();
+        Split parts{ticks / TicksPerSecond, ticks % TicksPerSecond};
+        if (parts.rest < 0)
+        {
+            --parts.seconds;
+            parts.rest += TicksPerSecond;
+        }
+        return parts;
+    };
+    const Split to = split(now);
+    const Split from = split(fetchTime);
+    const Ticks ageSeconds = to.seconds - from.seconds - (to.rest < from.rest ? 1 : 0);
+    return ageSeconds < expiration.count();
 }
 } // namespace
 
@@ -48,7 +94,7 @@ Task<void> LocalRemoteConfigClient::FetchAsync(std::chrono::seconds cacheExpirat
     const auto now = Now();
     {
         const std::lock_guard lock(_mutex);
-        if (_hasFetched && now - _info.fetchTime < cacheExpiration)
+        if (_hasFetched && IsYoungerThan(now, _info.fetchTime, cacheExpiration))
         {
             // Young enough: answered from the cache, without the server.
             _info.lastFetchStatus = LastFetchStatus::Success;
@@ -200,7 +246,7 @@ void LocalRemoteConfigClient::LoadCache()
     _active = std::move(cached);
     _hasFetched = true;
     _info.lastFetchStatus = LastFetchStatus::Success;
-    _info.fetchTime = std::chrono::system_clock::time_point(std::chrono::milliseconds(fetchTime->get<std::int64_t>()));
+    _info.fetchTime = FromMilliseconds(*fetchTime);
 }
 
 void LocalRemoteConfigClient::SaveCache(const Values& values, std::chrono::system_clock::time_point fetchTime) const

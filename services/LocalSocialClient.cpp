@@ -13,23 +13,27 @@ LocalSocialClient::LocalSocialClient(engine::MainThreadDispatcher& dispatcher, L
 void LocalSocialClient::Init(std::function<void()> onInitComplete, std::function<void(bool)> /*onHideApp*/,
                              std::string /*authResponse*/)
 {
+    // The state is published on the main thread together with the completion: until the completion runs, the
+    // client reads as not initialised, so nothing on the main thread sees it initialised before its caller does.
     _worker.Run(
         [this, onInitComplete = std::move(onInitComplete)]() {
-            if (_options.initSucceeds)
-            {
-                _initialized.store(true);
-            }
-            if (onInitComplete)
-            {
-                _dispatcher.Post(onInitComplete);
-            }
+            _dispatcher.Post([initialized = _initialized, succeeded = _options.initSucceeds, onInitComplete] {
+                if (succeeded)
+                {
+                    initialized->store(true);
+                }
+                if (onInitComplete)
+                {
+                    onInitComplete();
+                }
+            });
         },
         _options.initLatency);
 }
 
 void LocalSocialClient::ActivateApp()
 {
-    if (!_initialized.load())
+    if (!_initialized->load())
     {
         engine::Log::Warning("[LocalSocial] App activation reported before the client was initialised; ignored.");
         return;

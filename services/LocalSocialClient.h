@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's social client: initialisation finishes on a worker thread after a delay (or fails, as the options
-// say) and its completion is handed to the main thread; app activations are recorded in a file or the log.
+// say) and its completion, with the initialised state, is handed to the main thread; app activations are recorded
+// in a file or the log.
 
 #include "services/BackgroundWorker.h"
 #include "services/LocalRecorder.h"
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 namespace engine
 {
@@ -29,7 +31,7 @@ class LocalSocialClient final : public SocialClient
   public:
     LocalSocialClient(engine::MainThreadDispatcher& dispatcher, LocalSocialOptions options = {});
 
-    [[nodiscard]] bool IsInitialized() const override { return _initialized.load(); }
+    [[nodiscard]] bool IsInitialized() const override { return _initialized->load(); }
     void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideApp,
               std::string authResponse) override;
     void ActivateApp() override;
@@ -40,7 +42,8 @@ class LocalSocialClient final : public SocialClient
     engine::MainThreadDispatcher& _dispatcher;
     LocalSocialOptions _options;
     LocalRecorder _recorder;
-    std::atomic<bool> _initialized = false;
+    // Shared with the completion posted to the main thread, which may run after this client is gone.
+    std::shared_ptr<std::atomic<bool>> _initialized = std::make_shared<std::atomic<bool>>(false);
     int _activations = 0;
     // Last, so that it stops before the rest goes.
     BackgroundWorker _worker;

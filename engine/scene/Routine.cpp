@@ -5,18 +5,34 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace engine
 {
 namespace
 {
+// A deadline no clock reaches: a wait this long (or longer, or infinite) lasts for ever.
+constexpr std::int64_t NeverUs = std::numeric_limits<std::int64_t>::max();
+
 std::int64_t SecondsToUs(float seconds)
 {
     if (!(seconds > 0.0f))
     {
         return 0;
     }
-    return static_cast<std::int64_t>(std::llround(static_cast<double>(seconds) * 1e6));
+    const double us = static_cast<double>(seconds) * 1e6;
+    // 2^63 as a double; anything from there on (infinity too) does not fit and saturates.
+    if (us >= 9223372036854775808.0)
+    {
+        return NeverUs;
+    }
+    return static_cast<std::int64_t>(std::llround(us));
+}
+
+// The time a wait of `waitUs` from `nowUs` ends, saturated at NeverUs.
+std::int64_t DeadlineUs(std::int64_t nowUs, std::int64_t waitUs)
+{
+    return waitUs >= NeverUs - nowUs ? NeverUs : nowUs + waitUs;
 }
 
 RoutineState& StateOf(Routine::Handle handle)
@@ -64,7 +80,7 @@ void WaitForSeconds::await_suspend(Routine::Handle handle) const noexcept
     RoutineState& state = StateOf(handle);
     state.wait = WaitKind::GameTime;
     state.waitFrame = state.scheduler->frame;
-    state.deadlineUs = state.scheduler->gameTimeUs + SecondsToUs(seconds);
+    state.deadlineUs = DeadlineUs(state.scheduler->gameTimeUs, SecondsToUs(seconds));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const noexcept
@@ -72,7 +88,7 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const noexcep
     RoutineState& state = StateOf(handle);
     state.wait = WaitKind::RealTime;
     state.waitFrame = state.scheduler->frame;
-    state.deadlineUs = state.scheduler->realTimeUs + SecondsToUs(seconds);
+    state.deadlineUs = DeadlineUs(state.scheduler->realTimeUs, SecondsToUs(seconds));
 }
 
 void WaitUntil::await_suspend(Routine::Handle handle)

@@ -137,7 +137,10 @@ std::string DumpJson(const Json& value)
 
 std::optional<Json> ParseJson(std::string_view text)
 {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    // The JSON library takes a NUL byte for the end of the text and ignores whatever follows it; no JSON text
+    // holds one, so a text with one is refused whole.
+    Json parsed = text.find('\0') == std::string_view::npos ? Json::parse(text.begin(), text.end(), nullptr, false)
+                                                            : Json(Json::value_t::discarded);
     if (parsed.is_discarded())
     {
         Log::Error(json_detail::NotJsonError);

@@ -75,6 +75,13 @@ template <class T> [[nodiscard]] bool FromJson(const Json& in, T& value, JsonNam
 template <class T> [[nodiscard]] JsonReadResult<T> ReadJsonRecord(std::string_view text, const JsonReadRules& rules)
 {
     JsonReadResult<T> result;
+    // The JSON library takes a NUL byte for the end of the text and ignores whatever follows it; no JSON text
+    // holds one, so a text with one is refused whole.
+    if (text.find('\0') != std::string_view::npos)
+    {
+        result.error = json_detail::NotJsonError;
+        return result;
+    }
     if (rules.onePass)
     {
         T value{};

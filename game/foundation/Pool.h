@@ -2,14 +2,16 @@
 // One pool of copies of an object template, owned by PoolManager. Parked copies are inactive children of the
 // pool's holder; the most recently parked one is handed out first, and an empty pool copies the template anew.
 
-#include "engine/core/Object.h"
 #include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/World.h"
 #include "game/foundation/AutoReturnHandler.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,7 @@ template <class T> class Pool final : public PoolBase
     std::vector<engine::Ref<T>> availableObjects;
     engine::Ref<engine::Transform> defaultParent;
     int _maxSize = 100;
+    bool _reportedNoTemplate = false;
     // Delayed returns check this before touching the pool, which may be gone with its manager by then.
     std::shared_ptr<Pool*> _self = std::make_shared<Pool*>(this);
 };
@@ -68,8 +71,20 @@ Pool<T>::Pool(engine::Template<T> original, int initialSize, int maxSize, engine
 template <class T> T* Pool<T>::MakeCopy()
 {
     engine::World* world = engine::World::Current();
-    if (world == nullptr || !_template)
+    if (world == nullptr)
     {
+        return nullptr;
+    }
+    if (!_template)
+    {
+        // Said once per pool: a pool without a template hands out nothing for the rest of the run.
+        if (!_reportedNoTemplate)
+        {
+            _reportedNoTemplate = true;
+            const engine::Transform* holder = defaultParent.Get();
+            const std::string name = holder != nullptr ? holder->GetGameObject().Name() : std::string("(no holder)");
+            engine::Log::Error("[Pool] The pool '" + name + "' has no template: it hands out nothing.");
+        }
         return nullptr;
     }
     return world->Instantiate(_template, defaultParent.Get(), false);

@@ -36,7 +36,8 @@ std::optional<std::string> ReadKeySetting()
         return std::nullopt;
     }
     const std::optional<std::string> text = world->Resources().Load(DESCrypto::SettingsResource);
-    if (!text)
+    // The JSON library stops at a NUL byte and ignores what follows; no JSON text holds one.
+    if (!text || text->find('\0') != std::string::npos)
     {
         return std::nullopt;
     }

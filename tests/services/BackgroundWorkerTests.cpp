@@ -48,4 +48,27 @@ TEST(BackgroundWorker, DestroyingItDropsJobsNotYetDue)
     }
     EXPECT_EQ(runs, 0);
 }
+
+// While the worker waits for its next job, new jobs may grow the list under it; the wait must not hold on to the
+// job it waits for (the sanitizer build reports the freed memory it would read on waking).
+TEST(BackgroundWorker, JobsPostedWhileItWaitsForALaterOneAreTakenSafely)
+{
+    std::atomic<int> ran = 0;
+    BackgroundWorker worker;
+    worker.Run([&ran] { ++ran; }, 1h);
+    std::this_thread::sleep_for(20ms);
+    for (int i = 0; i < 16; ++i)
+    {
+        worker.Run([&ran] { ++ran; }, 1h);
+        std::this_thread::sleep_for(1ms);
+    }
+    worker.Run([&ran] { ++ran; });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (ran.load() == 0 && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(ran.load(), 1);
+    EXPECT_EQ(worker.PendingCount(), 17u);
+}
 } // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -156,6 +158,50 @@ TEST(LocalRemoteConfigClient, AnUnreadableCacheFileIsIgnoredWithAWarning)
     LocalRemoteConfigClient client(options);
     EXPECT_EQ(client.GetValue("interstitial_ads_interval").Source(), ConfigValueSource::Static);
     EXPECT_EQ(world.Log().CountAt(engine::LogLevel::Warning), 1);
+}
+
+// The cache file and the expiry come from outside: a fetch time beyond the clock's range reads as the range's end,
+// and any age compares with any expiry without overflowing, so the cache-or-server choice stays right.
+TEST(LocalRemoteConfigClient, CacheTimesAndExpiriesBeyondTheClockSaturate)
+{
+    using SystemClock = std::chrono::system_clock;
+    const SystemClock::time_point latest =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(SystemClock::time_point::max());
+    const SystemClock::time_point earliest =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(SystemClock::time_point::min());
+    const std::string noon =
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(Noon.time_since_epoch()).count());
+    struct Case
+    {
+        std::string fetchTimeMs;
+        std::chrono::seconds expiry;
+        SystemClock::time_point cachedFetchTime;
+        int serverFetches;
+    };
+    const std::vector<Case> cases = {
+        {"9223372036855", 12h, latest, 0},
+        {"18446744073709551615", 12h, latest, 0},
+        {"9223372036855", std::chrono::seconds(-9223372036854), latest, 1},
+        {"-9223372036855", 12h, earliest, 1},
+        {"-9223372036854775808", std::chrono::seconds::max(), earliest, 0},
+        {noon, std::chrono::seconds(-9223372036854), Noon, 1},
+        {noon, std::chrono::seconds::min(), Noon, 1},
+        {noon, std::chrono::seconds::max(), Noon, 0},
+    };
+    for (const Case& c : cases)
+    {
+        TestWorld world(testing_support::WithDataDirectory());
+        LocalRemoteConfigOptions options = Options(std::make_shared<Clock>());
+        options.cacheFile = world.DataDirectory() / "remote_config_cache.json";
+        std::ofstream(options.cacheFile) << R"({"fetch_time_ms":)" << c.fetchTimeMs
+                                         << R"(,"values":{"interstitial_ads_interval":"45"}})";
+        LocalRemoteConfigClient client(options);
+        EXPECT_EQ(client.Info().fetchTime, c.cachedFetchTime) << c.fetchTimeMs;
+        EXPECT_EQ(client.GetValue("interstitial_ads_interval").StringValue(), "45") << c.fetchTimeMs;
+        ASSERT_EQ(FetchAndWait(world, client, c.expiry), TaskStatus::RanToCompletion) << c.fetchTimeMs;
+        EXPECT_EQ(client.ServerFetchCount(), c.serverFetches) << c.fetchTimeMs << " " << c.expiry.count();
+        EXPECT_EQ(world.Log().CountAt(engine::LogLevel::Warning), 0) << c.fetchTimeMs;
+    }
 }
 
 TEST(RemoteConfigValue, TextsReadAsNumbersOnlyWhenTheWholeTextIsOne)

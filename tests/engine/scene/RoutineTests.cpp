@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,8 @@ TEST(Routine, RoutinesResumeInTheOrderTheyStarted)
     EXPECT_EQ(host->notes, (Lines{"a0@0", "b0@0", "a1@1", "b1@1", "a2@2", "b2@2"}));
 }
 
+constexpr float Forever = std::numeric_limits<float>::infinity();
+
 struct WaitCase
 {
     float seconds;
@@ -198,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Waits, RoutineWait,
                              WaitCase{0.0f, 0.1f, 1.0f, false, 1}, WaitCase{0.5f, 0.1f, 0.5f, false, 10},
                              WaitCase{0.5f, 0.1f, 0.0f, false, -1},
                              // real time runs on while the game is paused
-                             WaitCase{0.5f, 0.1f, 0.0f, true, 5}, WaitCase{0.5f, 0.1f, 2.0f, true, 5}));
+                             WaitCase{0.5f, 0.1f, 0.0f, true, 5}, WaitCase{0.5f, 0.1f, 2.0f, true, 5},
+                             // waits too long for the microsecond clock, or infinite, last for ever
+                             WaitCase{Forever, 0.1f, 1.0f, false, -1}, WaitCase{Forever, 0.1f, 1.0f, true, -1},
+                             WaitCase{1e30f, 0.1f, 1.0f, false, -1}, WaitCase{1e13f, 0.1f, 1.0f, true, -1}));
 
 TEST(Routine, WaitUntilIsCheckedOncePerFrame)
 {

@@ -214,6 +214,7 @@ TEST(Json, MalformedTextOrWrongTypeReadsAsNoneWithOneErrorLine)
         {"", "JSON read error: the text is not valid JSON."},
         {"{\"CurrentGold\":1", "JSON read error: the text is not valid JSON."},
         {"{\"CurrentGold\":1}{}", "JSON read error: the text is not valid JSON."},
+        {std::string("{\"CurrentGold\":1}\0{", 19), "JSON read error: the text is not valid JSON."},
         {"{\"a\":\"\xFF\"}", "JSON read error: the text is not valid JSON."},
         {"[1,2]", "JSON read error: the text holds an array where an object belongs."},
         {R"({"CurrentGold":"12"})", "JSON read error: \"CurrentGold\" holds a string where an integer belongs."},

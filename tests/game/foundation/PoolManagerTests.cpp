@@ -255,4 +255,13 @@ TEST_F(PoolFixture, UnknownKeysAndSecondPools)
     EXPECT_EQ(world.Log().Count("[PoolManager] Pool with key 'Effect' already exists."), 1);
     EXPECT_EQ(Effects().AvailableCount(), 1u);
 }
+
+TEST_F(PoolFixture, APoolWithoutATemplateSaysSoOnceNamingItselfAndHandsOutNothing)
+{
+    manager->CreatePool("Blank", engine::Template<AutoReturnHandler>{}, 3);
+    EXPECT_EQ(manager->Spawn<AutoReturnHandler>("Blank"), nullptr);
+    EXPECT_EQ(manager->Spawn<AutoReturnHandler>("Blank"), nullptr);
+    EXPECT_EQ(world.Log().Count("[Pool] The pool 'BlankPool' has no template: it hands out nothing."), 1);
+    EXPECT_EQ(world.Log().CountAt(engine::LogLevel::Error), 1);
+}
 } // namespace

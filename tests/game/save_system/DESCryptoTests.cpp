@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <span>
 
 namespace
@@ -139,5 +140,17 @@ TEST(DESCrypto, MissingSettingLogsOnceAndEnciphersNothing)
     world.Log().Clear();
     EXPECT_EQ(DESCrypto::Encrypt("text"), "text");
     EXPECT_EQ(world.Log().Count("Encrypt Exception: There is no cipher key."), 1);
+}
+
+// The JSON library would stop at the NUL and take the key; a settings file with trailing bytes is no JSON text.
+TEST(DESCrypto, ASettingsFileWithBytesAfterANulGivesNoKey)
+{
+    const CipherKeyEnvironment environment;
+    const auto root = std::filesystem::temp_directory_path() / "velmora-nul-settings";
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "settings.json", std::ios::binary) << std::string("{\"save_cipher_key\":\"k\"}\0junk", 28);
+    TestWorld world(testing_support::SaveTestOptions(false, root));
+    EXPECT_FALSE(DESCrypto::HasKey());
+    std::filesystem::remove_all(root);
 }
 } // namespace

@@ -231,6 +231,7 @@ TEST(SaveDataSerializer, LevelTextsReadAlikeOnBothPaths)
         {R"({"initial_state":[)" + cell + ",]}", Status::Invalid},
         {R"({"initial_state":[)" + cell + "}", Status::Invalid},
         {std::string("{\"width\":2\0}", 12), Status::Invalid},
+        {std::string("{\"width\":2}\0\0x", 14), Status::Invalid},
         {"", Status::Invalid},
         {"[]", Status::Invalid},
         {" null ", Status::Null},
