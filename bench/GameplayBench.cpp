@@ -121,4 +121,34 @@ BENCHMARK(BM_LevelOneMiningFrame)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000);
+// What a rail's creation or removal costs on level 1 (1,849 cells) once the level is built: the level snapshot
+// and the save that follow each change. The rail has already left the rail list, so every call repeats only that.
+void BM_LevelOneRailChange(benchmark::State& state)
+{
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    engine::WorldSettings settings;
+    settings.assetsRoot = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    auto world = std::make_unique<engine::World>(settings);
+    content::RegisterScenes(*world);
+    world->LoadScene(content::LaunchScene::BuildIndex);
+    world->Frame(FrameUs);
+    Velmora::SaveDataManager* save = Velmora::SaveDataManager::Instance();
+    save->SetCurrentLevel(1);
+    save->OnTutorialFinished();
+    world->LoadScene(1);
+    for (int frame = 0; frame < 1200 && !Velmora::TrainController::IsInitialized(); ++frame)
+    {
+        world->Frame(FrameUs);
+    }
+    Velmora::GridManager* grid = Velmora::GridManager::Instance();
+    Velmora::RailEntity* rail = grid->RailEntities().back().Get();
+    grid->RemoveRail(rail);
+    for (auto _ : state)
+    {
+        grid->RemoveRail(rail);
+    }
+    world.reset();
+    engine::Log::SetSink(nullptr);
+}
+BENCHMARK(BM_LevelOneRailChange)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -187,6 +187,7 @@ void ResourceEntity::OnShrinkComplete()
         }
     }
     _isReadyForRail = true;
+    OnRecordChanged();
     const engine::Ref<ResourceEntity> self(this);
     _railEntrySubscription = TrainController::onEveryNewRailEntry->Join([self] {
         if (ResourceEntity* block = self.Get())
@@ -228,5 +229,6 @@ void ResourceEntity::CountRailEntry()
     _railEntrySubscription.Leave();
     _railCounter = 0;
     _isReadyForRail = false;
+    OnRecordChanged();
 }
 } // namespace Velmora
