@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/grid/GridNames.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
 #include "game/interface/CompletionProgressBar.h"
@@ -50,7 +51,7 @@ engine::Template<Velmora::RailEntity> LevelGameplay::RailTemplate()
     const MaterialPtr sleeper = engine::Material::Create("Sleeper", Color::FromRgb(0x6B4B32));
     const MaterialPtr steel = engine::Material::Create("Steel", Color::FromRgb(0xC9CED6));
     return {"Rail", [sleeper, steel](engine::GameObject& root) {
-                root.SetTag("Rail");
+                root.SetTag(Velmora::ObjectTag::Rail);
                 TriggerBox(root, {0.6f, 0.6f, 0.6f});
                 engine::GameObject* model = Holder(root, "Model");
                 Part(*model, "Bed", MeshKind::Cube, sleeper, {0.0f, -0.5f, 0.0f}, {0.92f, 0.08f, 0.92f});

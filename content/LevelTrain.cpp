@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/grid/GridNames.h"
 #include "game/train/GoldStack.h"
 #include "game/train/GoldWagon.h"
 #include "game/train/ResourceStack.h"
@@ -123,7 +124,7 @@ engine::Template<Velmora::UnitWagon> LevelTrain::UnitWagonTemplate()
 {
     const TrainMaterials m;
     return {"UnitWagon", [m](engine::GameObject& root) {
-                root.SetTag("UnitWagon");
+                root.SetTag(Velmora::ObjectTag::UnitWagon);
                 // Half as wide as 1.2: reaches the block trigger on the cell beside the track.
                 Box(root, {1.2f, 0.6f, 1.0f}, true);
                 root.AddComponent<engine::Rigidbody>()->isKinematic = true;
@@ -173,7 +174,7 @@ Velmora::TrainController* LevelTrain::Build(engine::World& world)
 {
     const TrainMaterials m;
     engine::GameObject* locomotive = world.CreateGameObject("Locomotive");
-    locomotive->SetTag("Locomotive");
+    locomotive->SetTag(Velmora::ObjectTag::Locomotive);
     Box(*locomotive, {0.5f, 0.5f, 0.8f}, true);
     locomotive->AddComponent<engine::Rigidbody>()->isKinematic = true;
     engine::GameObject* model = Holder(*locomotive, "Model");

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/grid/GridNames.h"
 #include "game/interface/SFXManager.h"
 #include "game/interface/TutorialManager.h"
 #include "game/save_system/SaveDataManager.h"
@@ -53,7 +54,7 @@ void SellHouse::Start()
 
 void SellHouse::OnTriggerExit(engine::Collider& other)
 {
-    if (other.GetGameObject().CompareTag("Locomotive") && _passCount == 0)
+    if (other.GetGameObject().CompareTag(ObjectTag::Locomotive) && _passCount == 0)
     {
         _passCount = 1;
     }
@@ -61,7 +62,7 @@ void SellHouse::OnTriggerExit(engine::Collider& other)
 
 void SellHouse::OnTriggerStay(engine::Collider& other)
 {
-    if (!other.GetGameObject().CompareTag("Locomotive"))
+    if (!other.GetGameObject().CompareTag(ObjectTag::Locomotive))
     {
         return;
     }

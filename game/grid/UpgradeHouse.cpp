@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/grid/GridNames.h"
 #include "game/interface/ProgressBar.h"
 #include "game/interface/TutorialManager.h"
 #include "game/save_system/SaveDataManager.h"
@@ -40,7 +41,7 @@ void UpgradeHouse::Start()
 
 void UpgradeHouse::OnTriggerStay(engine::Collider& other)
 {
-    if (!other.GetGameObject().CompareTag("Locomotive"))
+    if (!other.GetGameObject().CompareTag(ObjectTag::Locomotive))
     {
         return;
     }
@@ -97,7 +98,7 @@ void UpgradeHouse::OnTriggerStay(engine::Collider& other)
 
 void UpgradeHouse::OnTriggerExit(engine::Collider& other)
 {
-    if (!other.GetGameObject().CompareTag("Locomotive"))
+    if (!other.GetGameObject().CompareTag(ObjectTag::Locomotive))
     {
         return;
     }
