@@ -37,7 +37,6 @@ class AdBonusesManager : public engine::Component
     void ScheduleNextSpawn();
     void ResetEvent();
     engine::Routine ShowBonus(float wait);
-    [[nodiscard]] std::vector<AdBonusType> RetrieveAdBonusTypes() const;
 
     engine::CoroutineHandle _spawnRoutine;
     engine::Ref<TrainController> _trainController;
