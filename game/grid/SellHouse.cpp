@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/foundation/ModelTweens.h"
 #include "game/grid/GridNames.h"
 #include "game/interface/SFXManager.h"
 #include "game/interface/TutorialManager.h"
@@ -175,14 +176,6 @@ void SellHouse::SpawnCoins()
 
 void SellHouse::AnimationForTutorial()
 {
-    if (scaleTween.IsActive() && scaleTween.IsPlaying())
-    {
-        scaleTween.Kill();
-        GetTransform().SetLocalScale(engine::Vector3::One());
-        return;
-    }
-    scaleTween = engine::Tweens::LocalScale(GetTransform(), 1.2f, 0.5f)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetEase(engine::Ease::InOutSine);
+    ModelTweens::ToggleTutorialPulse(GetTransform(), scaleTween);
 }
 } // namespace Velmora
