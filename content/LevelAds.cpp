@@ -36,11 +36,7 @@ namespace
 {
 using engine::Color;
 using engine::Vector2;
-using LevelColours::Cream;
-using LevelColours::GoldColour;
-using LevelColours::Ink;
-using LevelColours::PanelColour;
-using LevelColours::PillColour;
+using namespace LevelColours;
 
 // palette (the colours shared with the level's other panels are in InterfaceBuilders.h)
 constexpr Color WatchColour = Color::FromRgb(0x2FAE66);

@@ -37,11 +37,7 @@ namespace
 {
 using engine::Color;
 using engine::Vector2;
-using LevelColours::Cream;
-using LevelColours::GoldColour;
-using LevelColours::Ink;
-using LevelColours::PanelColour;
-using LevelColours::PillColour;
+using namespace LevelColours;
 
 // palette of the level interface (the colours it shares with the adverts are in InterfaceBuilders.h)
 constexpr Color PanelEdge = Color::FromRgb(0x0B1120, 0.95f);
