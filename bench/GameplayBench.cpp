@@ -37,6 +37,19 @@ int PiecesOnRails()
     return pieces;
 }
 
+// A world with the game's scenes, the log silenced, after the launch scene's first frame.
+std::unique_ptr<engine::World> LaunchedWorld()
+{
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    engine::WorldSettings settings;
+    settings.assetsRoot = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
+    auto world = std::make_unique<engine::World>(settings);
+    content::RegisterScenes(*world);
+    world->LoadScene(content::LaunchScene::BuildIndex);
+    world->Frame(FrameUs);
+    return world;
+}
+
 // One frame of level 1's game logic (no rendering) in the thick of mining: ten unit wagons of levels 10 to 1
 // striking the blocks beside the ring as the train drives, pieces landing and lying on the rails, the load
 // filling up, and a coin shower always in the air.
@@ -45,13 +58,7 @@ int PiecesOnRails()
 void BM_LevelOneMiningFrame(benchmark::State& state)
 {
     const bool withInterface = state.range(0) != 0;
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    engine::WorldSettings settings;
-    settings.assetsRoot = std::filesystem::path(VELMORA_SOURCE_DIR) / "assets";
-    auto world = std::make_unique<engine::World>(settings);
-    content::RegisterScenes(*world);
-    world->LoadScene(content::LaunchScene::BuildIndex);
-    world->Frame(FrameUs);
+    auto world = LaunchedWorld();
 
     Velmora::SaveDataManager* save = Velmora::SaveDataManager::Instance();
     save->SetCurrentLevel(1);
@@ -121,4 +128,28 @@ BENCHMARK(BM_LevelOneMiningFrame)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(2000);
+// What a rail's creation or removal costs on level 1 (1,849 cells) once the level is built: the level snapshot
+// and the save that follow each change. The rail has already left the rail list, so every call repeats only that.
+void BM_LevelOneRailChange(benchmark::State& state)
+{
+    auto world = LaunchedWorld();
+    Velmora::SaveDataManager* save = Velmora::SaveDataManager::Instance();
+    save->SetCurrentLevel(1);
+    save->OnTutorialFinished();
+    world->LoadScene(1);
+    for (int frame = 0; frame < 1200 && !Velmora::TrainController::IsInitialized(); ++frame)
+    {
+        world->Frame(FrameUs);
+    }
+    Velmora::GridManager* grid = Velmora::GridManager::Instance();
+    Velmora::RailEntity* rail = grid->RailEntities().back().Get();
+    grid->RemoveRail(rail);
+    for (auto _ : state)
+    {
+        grid->RemoveRail(rail);
+    }
+    world.reset();
+    engine::Log::SetSink(nullptr);
+}
+BENCHMARK(BM_LevelOneRailChange)->Unit(benchmark::kMicrosecond);
 } // namespace

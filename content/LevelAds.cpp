@@ -36,13 +36,9 @@ namespace
 {
 using engine::Color;
 using engine::Vector2;
+using namespace LevelColours;
 
-// palette, shared with the level's other panels
-constexpr Color PanelColour = Color::FromRgb(0x16213A, 0.92f);
-constexpr Color PillColour = Color::FromRgb(0x0E1628, 0.85f);
-constexpr Color GoldColour = Color::FromRgb(0xFFC83D);
-constexpr Color Cream = Color::FromRgb(0xFFF6E5);
-constexpr Color Ink = Color::FromRgb(0x1D2438);
+// palette (the colours shared with the level's other panels are in InterfaceBuilders.h)
 constexpr Color WatchColour = Color::FromRgb(0x2FAE66);
 constexpr Color CancelColour = Color::FromRgb(0x6B7390);
 constexpr Color BarTrack = Color::FromRgb(0x0B1120);
@@ -50,49 +46,6 @@ constexpr Color BadgeColour = Color::FromRgb(0xD9534F);
 
 // Reference units: the offers and the active-bonus panel stand below the top panel and the completion bar.
 constexpr float SideColumnTop = LevelInterface::TopPanelHeight + 130.0f;
-
-engine::RectTransform* Place(engine::RectTransform* rect, Vector2 anchor, Vector2 position, Vector2 size,
-                             Vector2 pivot = {0.5f, 0.5f})
-{
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = pivot;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-engine::Image* Box(engine::World& world, std::string name, engine::GameObject* parent, Color color, Vector2 anchor,
-                   Vector2 position, Vector2 size)
-{
-    engine::Image* image = MakeImage(world, std::move(name), parent, color);
-    Place(image->GetRectTransform(), anchor, position, size);
-    return image;
-}
-
-engine::Text* Label(engine::World& world, std::string name, engine::GameObject* parent, std::string text, int fontSize,
-                    Color color, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    engine::Text* label = MakeText(world, std::move(name), parent, std::move(text), fontSize);
-    label->color = color;
-    Place(label->GetRectTransform(), anchor, position, size);
-    return label;
-}
-
-engine::Button* MakeButton(engine::World& world, std::string name, engine::GameObject* parent, std::string caption,
-                           Color color, Vector2 anchor, Vector2 position, Vector2 size, int fontSize,
-                           engine::Text** captionOut = nullptr)
-{
-    engine::Image* face = Box(world, std::move(name), parent, color, anchor, position, size);
-    face->raycastTarget = true;
-    auto* button = face->GetGameObject().AddComponent<engine::Button>();
-    engine::Text* text = MakeText(world, "Caption", &face->GetGameObject(), std::move(caption), fontSize);
-    Stretch(*text->GetRectTransform());
-    if (captionOut != nullptr)
-    {
-        *captionOut = text;
-    }
-    return button;
-}
 
 // Keeps the panel's entries in a column, in list order, whatever comes and goes.
 class StackChildren final : public engine::Component
@@ -244,20 +197,9 @@ void BuildCountdown(engine::World& world)
 
 Velmora::AdBonusPopup* BuildPopup(engine::World& world)
 {
-    engine::Canvas* canvas = MakeCanvas(world, "AdBonusPopup", LevelInterface::PopupSortingOrder, nullptr);
-    engine::GameObject* root = &canvas->GetGameObject();
-    auto* group = root->AddComponent<engine::CanvasGroup>();
-    engine::Image* backdrop = MakeImage(world, "Backdrop", root, Color::FromRgb(0x000000, 0.6f));
-    backdrop->raycastTarget = true;
-    Stretch(*backdrop->GetRectTransform());
-    const Vector2 size{880.0f, 780.0f};
-    engine::Image* card = Box(world, "Content", root, Cream, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    card->raycastTarget = true;
-    engine::GameObject* cardObject = &card->GetGameObject();
-    engine::Image* header =
-        Box(world, "Header", cardObject, Ink, {0.5f, 1.0f}, {0.0f, -80.0f}, {size.x - 40.0f, 130.0f});
-    engine::Text* title = Label(world, "Title", &header->GetGameObject(), "", 60, GoldColour, {0.5f, 0.5f},
-                                {0.0f, 0.0f}, {size.x - 80.0f, 120.0f});
+    const Dialog dialog = BuildDialog(world, "AdBonusPopup", LevelInterface::PopupSortingOrder, {880.0f, 780.0f}, "");
+    engine::GameObject* root = dialog.root;
+    engine::GameObject* cardObject = &dialog.content->GetGameObject();
     engine::Text* description =
         Label(world, "Description", cardObject, "", 42, Ink, {0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 260.0f});
     engine::Text* cancelCaption = nullptr;
@@ -266,13 +208,13 @@ Velmora::AdBonusPopup* BuildPopup(engine::World& world)
     engine::Button* cancel = MakeButton(world, "CancelButton", cardObject, "Cancel", CancelColour, {0.5f, 0.0f},
                                         {190.0f, 120.0f}, {340.0f, 150.0f}, 60, &cancelCaption);
     auto* popup = root->AddComponent<Velmora::AdBonusPopup>();
-    popup->_titleText = title;
+    popup->_titleText = dialog.title;
     popup->_descriptionText = description;
     popup->_cancelButtonText = cancelCaption;
     popup->_cancelButton = cancel;
     popup->_collectButton = collect;
-    popup->_canvasGroup = group;
-    popup->_contentRect = card->GetRectTransform();
+    popup->_canvasGroup = dialog.group;
+    popup->_contentRect = dialog.content;
     return popup;
 }
 } // namespace

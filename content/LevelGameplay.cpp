@@ -4,7 +4,6 @@
 #include "content/LevelInterface.h"
 #include "content/SceneBuilders.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/TargetGroup.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/grid/GridNames.h"
 #include "game/grid/RailEntity.h"
 #include "game/grid/ResourceEntity.h"
 #include "game/interface/CompletionProgressBar.h"
@@ -30,13 +30,6 @@ using engine::MaterialPtr;
 using engine::MeshKind;
 using engine::Vector3;
 
-void TriggerBox(engine::GameObject& object, Vector3 size)
-{
-    auto* box = object.AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
-}
-
 // Warm stone outside fading to cool ore toward the track.
 Color RingColor(int ring, int rings)
 {
@@ -47,11 +40,11 @@ Color RingColor(int ring, int rings)
 
 engine::Template<Velmora::RailEntity> LevelGameplay::RailTemplate()
 {
-    const MaterialPtr sleeper = engine::Material::Create("Sleeper", Color::FromRgb(0x6B4B32));
-    const MaterialPtr steel = engine::Material::Create("Steel", Color::FromRgb(0xC9CED6));
+    const MaterialPtr sleeper = engine::Material::Create("Sleeper", SceneColours::DarkWood);
+    const MaterialPtr steel = engine::Material::Create("Steel", SceneColours::Steel);
     return {"Rail", [sleeper, steel](engine::GameObject& root) {
-                root.SetTag("Rail");
-                TriggerBox(root, {0.6f, 0.6f, 0.6f});
+                root.SetTag(Velmora::ObjectTag::Rail);
+                AddBox(root, {0.6f, 0.6f, 0.6f}, true);
                 engine::GameObject* model = Holder(root, "Model");
                 Part(*model, "Bed", MeshKind::Cube, sleeper, {0.0f, -0.5f, 0.0f}, {0.92f, 0.08f, 0.92f});
                 Part(*model, "RailA", MeshKind::Cube, steel, {-0.22f, -0.44f, 0.0f}, {0.07f, 0.06f, 0.92f});
@@ -71,7 +64,7 @@ Velmora::ResourceTemplate LevelGameplay::BlockTemplate(int ring, int rings)
     const MaterialPtr material = engine::Material::Create("Block_" + std::to_string(ring), RingColor(ring, rings));
     const engine::AudioClipPtr hitSound = engine::ClipLibrary::Get("hit");
     auto build = [id, material, hitSound](engine::GameObject& root) {
-        TriggerBox(root, {1.0f, 1.0f, 1.0f});
+        AddBox(root, {1.0f, 1.0f, 1.0f}, true);
         engine::GameObject* model =
             Part(root, "Model", MeshKind::Cube, material, {0.0f, -0.1f, 0.0f}, {0.86f, 0.8f, 0.86f});
         auto* flash = root.AddComponent<engine::HighlightEffect>();
@@ -119,7 +112,7 @@ Velmora::CompletionProgressBar* LevelGameplay::BuildCompletionBar(engine::World&
     bar->sizeDelta = {CompletionBarWidth, CompletionBarHeight};
 
     // A dark frame, the track inside it, the green fill over the track, the percentage on top.
-    engine::Image* frame = MakeImage(world, "Frame", &bar->GetGameObject(), Color::FromRgb(0x2E3A4C));
+    engine::Image* frame = MakeImage(world, "Frame", &bar->GetGameObject(), SceneColours::Slate);
     Stretch(*frame->GetRectTransform());
     engine::Image* track = MakeImage(world, "Track", &bar->GetGameObject(), Color::FromRgb(0x55606E));
     Stretch(*track->GetRectTransform());

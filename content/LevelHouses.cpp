@@ -4,7 +4,6 @@
 #include "content/LevelTrain.h"
 #include "content/SceneBuilders.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -33,8 +32,8 @@ struct HouseMaterials
     MaterialPtr shop = engine::Material::Create("WagonShop", Color::FromRgb(0x4E9DF2));
     MaterialPtr sellRoof = engine::Material::Create("SellHouseRoof", Color::FromRgb(0xE0893A));
     MaterialPtr shopRoof = engine::Material::Create("WagonShopRoof", Color::FromRgb(0x2F5FA8));
-    MaterialPtr door = engine::Material::Create("Door", Color::FromRgb(0x6B4B32));
-    MaterialPtr gold = engine::Material::Create("Gold", Color::FromRgb(0xFFD34D));
+    MaterialPtr door = engine::Material::Create("Door", SceneColours::DarkWood);
+    MaterialPtr gold = engine::Material::Create("Gold", SceneColours::Gold);
 };
 
 // The house's trigger and its model (walls, roof, door). Returns the model.
@@ -43,9 +42,7 @@ engine::GameObject* HouseBody(engine::GameObject& root, const MaterialPtr& walls
 {
     // Two cells across the track and the track's length along it, centred on the house: it reaches over the
     // adjacent rail column, and holds a locomotive within about 2.7 cells of the house's row.
-    auto* box = root.AddComponent<engine::BoxCollider>();
-    box->size = {2.0f, 1.0f, 4.6f};
-    box->isTrigger = true;
+    AddBox(root, {2.0f, 1.0f, 4.6f}, true);
     engine::GameObject* model = Holder(root, "Model");
     Part(*model, "Walls", MeshKind::Cube, walls, {0.0f, 0.0f, 0.0f}, {0.9f, 0.9f, 0.9f});
     Part(*model, "Roof", MeshKind::Wedge, roof, {0.0f, 0.7f, 0.0f}, {1.0f, 0.5f, 1.0f});
@@ -81,7 +78,7 @@ engine::Template<Velmora::SellHouse> LevelHouses::SellHouseTemplate()
                 effect->coneAngle = 40.0f;
                 effect->startSpeed = 4.0f;
                 effect->startSize = 0.14f;
-                effect->startColor = Color::FromRgb(0xFFD34D);
+                effect->startColor = SceneColours::Gold;
                 effect->endColor = Color{1.0f, 0.83f, 0.3f, 0.0f};
 
                 auto* house = root.AddComponent<Velmora::SellHouse>();
@@ -113,7 +110,7 @@ engine::Template<Velmora::UpgradeHouse> LevelHouses::UpgradeHouseTemplate()
                 plateRect->anchorMax = {1.0f, 0.0f};
                 plateRect->pivot = {0.5f, 0.0f};
                 plateRect->sizeDelta = {0.0f, 56.0f};
-                engine::Image* coin = MakeImage(world, "CoinIcon", &plate->GetGameObject(), Color::FromRgb(0xFFD34D));
+                engine::Image* coin = MakeImage(world, "CoinIcon", &plate->GetGameObject(), SceneColours::Gold);
                 engine::RectTransform* coinRect = coin->GetRectTransform();
                 coinRect->anchorMin = coinRect->anchorMax = {0.0f, 0.5f};
                 coinRect->pivot = {0.0f, 0.5f};
@@ -132,7 +129,7 @@ engine::Template<Velmora::UpgradeHouse> LevelHouses::UpgradeHouseTemplate()
                 barRect->pivot = {0.5f, 1.0f};
                 barRect->sizeDelta = {0.0f, 44.0f};
                 auto* group = barRect->GetGameObject().AddComponent<engine::CanvasGroup>();
-                engine::Image* back = MakeImage(world, "Back", &barRect->GetGameObject(), Color::FromRgb(0x2E3A4C));
+                engine::Image* back = MakeImage(world, "Back", &barRect->GetGameObject(), SceneColours::Slate);
                 Stretch(*back->GetRectTransform());
                 engine::Image* fill = MakeImage(world, "Fill", &barRect->GetGameObject(), Color::FromRgb(0x6BCB5A));
                 Stretch(*fill->GetRectTransform());

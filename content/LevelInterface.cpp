@@ -37,18 +37,14 @@ namespace
 {
 using engine::Color;
 using engine::Vector2;
+using namespace LevelColours;
 
-// palette of the level interface
-constexpr Color PanelColour = Color::FromRgb(0x16213A, 0.92f);
+// palette of the level interface (the colours it shares with the adverts are in InterfaceBuilders.h)
 constexpr Color PanelEdge = Color::FromRgb(0x0B1120, 0.95f);
-constexpr Color PillColour = Color::FromRgb(0x0E1628, 0.85f);
-constexpr Color GoldColour = Color::FromRgb(0xFFC83D);
 constexpr Color GoldDark = Color::FromRgb(0xB7831A);
 constexpr Color SpeedColour = Color::FromRgb(0x2FAE66);
 constexpr Color CapacityColour = Color::FromRgb(0x3D7DF2);
 constexpr Color SettingsColour = Color::FromRgb(0x4A5878);
-constexpr Color Cream = Color::FromRgb(0xFFF6E5);
-constexpr Color Ink = Color::FromRgb(0x1D2438);
 constexpr Color Muted = Color::FromRgb(0x6B7390);
 constexpr Color ConfirmColour = Color::FromRgb(0xF28C28);
 constexpr Color CloseColour = Color::FromRgb(0xD9534F);
@@ -67,48 +63,6 @@ class SceneBindings final : public engine::Component
   public:
     std::vector<engine::Subscription> joins;
 };
-
-engine::RectTransform* Place(engine::RectTransform* rect, Vector2 anchor, Vector2 position, Vector2 size,
-                             Vector2 pivot = {0.5f, 0.5f})
-{
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = pivot;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-engine::Image* Box(engine::World& world, std::string name, engine::GameObject* parent, Color color, Vector2 anchor,
-                   Vector2 position, Vector2 size)
-{
-    engine::Image* image = MakeImage(world, std::move(name), parent, color);
-    Place(image->GetRectTransform(), anchor, position, size);
-    return image;
-}
-
-engine::Text* Label(engine::World& world, std::string name, engine::GameObject* parent, std::string text, int fontSize,
-                    Color color, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    engine::Text* label = MakeText(world, std::move(name), parent, std::move(text), fontSize);
-    label->color = color;
-    Place(label->GetRectTransform(), anchor, position, size);
-    return label;
-}
-
-// A pressable face with a caption; the face catches the touches.
-engine::Button* MakeButton(engine::World& world, std::string name, engine::GameObject* parent, std::string caption,
-                           Color color, Vector2 anchor, Vector2 position, Vector2 size, int fontSize)
-{
-    engine::Image* face = Box(world, std::move(name), parent, color, anchor, position, size);
-    face->raycastTarget = true;
-    auto* button = face->GetGameObject().AddComponent<engine::Button>();
-    if (!caption.empty())
-    {
-        engine::Text* text = MakeText(world, "Caption", &face->GetGameObject(), std::move(caption), fontSize);
-        Stretch(*text->GetRectTransform());
-    }
-    return button;
-}
 
 // A small gold coin: a disc-like rounded square with a darker rim.
 void Coin(engine::World& world, engine::GameObject* parent, Vector2 anchor, Vector2 position, float size)
@@ -277,36 +231,10 @@ Velmora::WeightPanel* BuildWeightPanel(engine::World& world, engine::GameObject*
 
 // dialogs
 
-struct Dialog
-{
-    engine::GameObject* root = nullptr;
-    engine::CanvasGroup* group = nullptr;
-    engine::RectTransform* content = nullptr;
-};
-
-// A dialog's canvas above the panels, its dimmed backdrop that catches touches, and its card.
-Dialog BuildDialog(engine::World& world, std::string name, Vector2 size, std::string title)
-{
-    Dialog dialog;
-    engine::Canvas* canvas = MakeCanvas(world, std::move(name), LevelInterface::PopupSortingOrder, nullptr);
-    dialog.root = &canvas->GetGameObject();
-    dialog.group = dialog.root->AddComponent<engine::CanvasGroup>();
-    engine::Image* backdrop = MakeImage(world, "Backdrop", dialog.root, Color::FromRgb(0x000000, 0.6f));
-    backdrop->raycastTarget = true;
-    Stretch(*backdrop->GetRectTransform());
-    engine::Image* card = Box(world, "Content", dialog.root, Cream, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
-    card->raycastTarget = true;
-    dialog.content = card->GetRectTransform();
-    engine::Image* header =
-        Box(world, "Header", &card->GetGameObject(), Ink, {0.5f, 1.0f}, {0.0f, -80.0f}, {size.x - 40.0f, 130.0f});
-    Label(world, "Title", &header->GetGameObject(), std::move(title), 60, GoldColour, {0.5f, 0.5f}, {0.0f, 0.0f},
-          {size.x - 80.0f, 120.0f});
-    return dialog;
-}
-
 Velmora::ReloadLevelPopup* BuildReloadPopup(engine::World& world)
 {
-    const Dialog dialog = BuildDialog(world, "ReloadLevelPopup", {880.0f, 760.0f}, "NO WAY FORWARD");
+    const Dialog dialog =
+        BuildDialog(world, "ReloadLevelPopup", LevelInterface::PopupSortingOrder, {880.0f, 760.0f}, "NO WAY FORWARD");
     auto* popup = dialog.root->AddComponent<Velmora::ReloadLevelPopup>();
     engine::GameObject* card = &dialog.content->GetGameObject();
     Label(world, "Message", card, "Your train has no track left to run on.\nRebuild the track and take a reward.", 44,
@@ -345,7 +273,8 @@ engine::Toggle* ToggleRow(engine::World& world, engine::GameObject* card, std::s
 
 Velmora::SettingsPopup* BuildSettingsPopup(engine::World& world)
 {
-    const Dialog dialog = BuildDialog(world, "SettingsPopup", {880.0f, 880.0f}, "SETTINGS");
+    const Dialog dialog =
+        BuildDialog(world, "SettingsPopup", LevelInterface::PopupSortingOrder, {880.0f, 880.0f}, "SETTINGS");
     auto* popup = dialog.root->AddComponent<Velmora::SettingsPopup>();
     engine::GameObject* card = &dialog.content->GetGameObject();
     engine::Button* close =
@@ -375,7 +304,8 @@ Velmora::SettingsPopup* BuildSettingsPopup(engine::World& world)
 
 Velmora::WagonUpgradePopup* BuildWagonUpgradePopup(engine::World& world)
 {
-    const Dialog dialog = BuildDialog(world, "WagonUpgradePopup", {880.0f, 900.0f}, "NEW WAGON LEVEL");
+    const Dialog dialog =
+        BuildDialog(world, "WagonUpgradePopup", LevelInterface::PopupSortingOrder, {880.0f, 900.0f}, "NEW WAGON LEVEL");
     auto* popup = dialog.root->AddComponent<Velmora::WagonUpgradePopup>();
     engine::GameObject* card = &dialog.content->GetGameObject();
     engine::Image* badge =

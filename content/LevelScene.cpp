@@ -7,7 +7,6 @@
 #include "content/LevelInterface.h"
 #include "content/LevelTrain.h"
 #include "content/SceneBuilders.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
@@ -47,34 +46,17 @@ using engine::MaterialPtr;
 using engine::MeshKind;
 using engine::Vector3;
 
-engine::BoxCollider* Box(engine::GameObject& object, Vector3 size, bool trigger, Vector3 center = {})
-{
-    auto* box = object.AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->center = center;
-    box->isTrigger = trigger;
-    return box;
-}
-
 struct Materials
 {
     MaterialPtr ground = engine::Material::Create("Ground", Color::FromRgb(0x5B4A3A));
     MaterialPtr inner = engine::Material::Create("InnerGround", Color::FromRgb(0x7CC46A));
-    MaterialPtr sellHouse = engine::Material::Create("SellHouse", Color::FromRgb(0xF2C14E));
-    MaterialPtr shop = engine::Material::Create("WagonShop", Color::FromRgb(0x4E9DF2));
-    MaterialPtr roof = engine::Material::Create("Roof", Color::FromRgb(0xC0463A));
-    MaterialPtr locomotive = engine::Material::Create("Locomotive", Color::FromRgb(0xD9423B));
-    MaterialPtr cabin = engine::Material::Create("Cabin", Color::FromRgb(0x2E3A4C));
-    MaterialPtr wood = engine::Material::Create("Wood", Color::FromRgb(0x9A6A3F));
-    MaterialPtr gold = engine::Material::Create("Gold", Color::FromRgb(0xFFD34D));
-    MaterialPtr wheel = engine::Material::Create("Wheel", Color::FromRgb(0x222222));
 };
 
 engine::Template<Velmora::BaseGrid> CellTemplate(const Materials& m)
 {
     return {"Cell", [inner = m.inner](engine::GameObject& root) {
                 // The downward ray of the movement finds the cell through this collider.
-                Box(root, {1.0f, 0.1f, 1.0f}, false, {0.0f, -0.05f, 0.0f});
+                AddBox(root, {1.0f, 0.1f, 1.0f}, false, Vector3{0.0f, -0.05f, 0.0f});
                 // Inner ground: hidden until the cell turns inner, full size at scale 1.
                 engine::GameObject* model = Holder(root, "InnerGround");
                 model->GetTransform().SetLocalPosition({0.0f, 0.05f, 0.0f});

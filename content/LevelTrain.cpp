@@ -3,7 +3,6 @@
 #include "content/InterfaceBuilders.h"
 #include "content/SceneBuilders.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/grid/GridNames.h"
 #include "game/train/GoldStack.h"
 #include "game/train/GoldWagon.h"
 #include "game/train/ResourceStack.h"
@@ -39,20 +39,12 @@ using engine::Vector3;
 struct TrainMaterials
 {
     MaterialPtr locomotive = engine::Material::Create("Locomotive", Color::FromRgb(0xD9423B));
-    MaterialPtr cabin = engine::Material::Create("Cabin", Color::FromRgb(0x2E3A4C));
+    MaterialPtr cabin = engine::Material::Create("Cabin", SceneColours::Slate);
     MaterialPtr wood = engine::Material::Create("Wood", Color::FromRgb(0x9A6A3F));
-    MaterialPtr gold = engine::Material::Create("Gold", Color::FromRgb(0xFFD34D));
-    MaterialPtr steel = engine::Material::Create("Steel", Color::FromRgb(0xC9CED6));
+    MaterialPtr gold = engine::Material::Create("Gold", SceneColours::Gold);
+    MaterialPtr steel = engine::Material::Create("Steel", SceneColours::Steel);
     MaterialPtr wheel = engine::Material::Create("Wheel", Color::FromRgb(0x222222));
 };
-
-engine::BoxCollider* Box(engine::GameObject& object, Vector3 size, bool trigger)
-{
-    auto* box = object.AddComponent<engine::BoxCollider>();
-    box->size = size;
-    box->isTrigger = trigger;
-    return box;
-}
 
 // A burst of sparks, played by code only.
 engine::ParticleEffect* Burst(engine::GameObject& parent, std::string name, Color color, int count)
@@ -123,9 +115,9 @@ engine::Template<Velmora::UnitWagon> LevelTrain::UnitWagonTemplate()
 {
     const TrainMaterials m;
     return {"UnitWagon", [m](engine::GameObject& root) {
-                root.SetTag("UnitWagon");
+                root.SetTag(Velmora::ObjectTag::UnitWagon);
                 // Half as wide as 1.2: reaches the block trigger on the cell beside the track.
-                Box(root, {1.2f, 0.6f, 1.0f}, true);
+                AddBox(root, {1.2f, 0.6f, 1.0f}, true);
                 root.AddComponent<engine::Rigidbody>()->isKinematic = true;
                 engine::GameObject* model = Holder(root, "Model");
                 Part(*model, "Bed", MeshKind::Cube, m.cabin, {0.0f, -0.33f, 0.0f}, {0.62f, 0.12f, 1.05f});
@@ -148,7 +140,7 @@ engine::Template<Velmora::UnitWagon> LevelTrain::UnitWagonTemplate()
                 wagon->_levelText = LevelLabel(root);
                 wagon->_animator = animator;
                 wagon->_spawnVFX = Burst(root, "SpawnVFX", Color::FromRgb(0xFFFFFF), 16);
-                wagon->_levelUpVFX = Burst(root, "LevelUpVFX", Color::FromRgb(0xFFD34D), 28);
+                wagon->_levelUpVFX = Burst(root, "LevelUpVFX", SceneColours::Gold, 28);
                 wagon->_spawnSFX = engine::ClipLibrary::Get("spawn");
                 wagon->_levelUpSFX = engine::ClipLibrary::Get("level_up");
                 return wagon;
@@ -173,8 +165,8 @@ Velmora::TrainController* LevelTrain::Build(engine::World& world)
 {
     const TrainMaterials m;
     engine::GameObject* locomotive = world.CreateGameObject("Locomotive");
-    locomotive->SetTag("Locomotive");
-    Box(*locomotive, {0.5f, 0.5f, 0.8f}, true);
+    locomotive->SetTag(Velmora::ObjectTag::Locomotive);
+    AddBox(*locomotive, {0.5f, 0.5f, 0.8f}, true);
     locomotive->AddComponent<engine::Rigidbody>()->isKinematic = true;
     engine::GameObject* model = Holder(*locomotive, "Model");
     Part(*model, "Body", MeshKind::Cube, m.locomotive, {0.0f, -0.2f, 0.05f}, {0.6f, 0.4f, 1.0f});

@@ -1,5 +1,6 @@
 #include "content/SceneBuilders.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/World.h"
@@ -21,5 +22,18 @@ engine::GameObject* Holder(engine::GameObject& parent, std::string name)
     engine::GameObject* holder = parent.GetWorld().CreateGameObject(std::move(name));
     holder->GetTransform().SetParent(&parent.GetTransform(), false);
     return holder;
+}
+
+engine::BoxCollider* AddBox(engine::GameObject& object, engine::Vector3 size, bool trigger,
+                            std::optional<engine::Vector3> center)
+{
+    auto* box = object.AddComponent<engine::BoxCollider>();
+    box->size = size;
+    if (center.has_value())
+    {
+        box->center = *center;
+    }
+    box->isTrigger = trigger;
+    return box;
 }
 } // namespace content

@@ -12,11 +12,6 @@ namespace Velmora
 {
 namespace
 {
-engine::Transform* ContentOf(const engine::Ref<engine::RectTransform>& rect)
-{
-    engine::RectTransform* content = rect.Get();
-    return content != nullptr ? &content->GetTransform() : nullptr;
-}
 
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text)
 {
@@ -64,29 +59,13 @@ void AdBonusPopup::Show(const std::string& title, const std::string& description
         cancel->GetGameObject().SetActive(static_cast<bool>(_onCancel));
     }
     GetGameObject().SetActive(true);
-    const engine::Ref<AdBonusPopup> self = this;
-    PopupAnimation::Open(_canvasGroup.Get(), ContentOf(_contentRect), AnimTime, [self] {
-        if (AdBonusPopup* popup = self.Get())
-        {
-            if (engine::CanvasGroup* group = popup->_canvasGroup.Get())
-            {
-                group->SetAlpha(1.0f);
-            }
-            popup->UnlockGroup();
-        }
-    });
+    PopupAnimation::OpenDialog(*this, &AdBonusPopup::UnlockGroup);
 }
 
 void AdBonusPopup::Close()
 {
     LockGroup();
-    const engine::Ref<AdBonusPopup> self = this;
-    PopupAnimation::Close(_canvasGroup.Get(), ContentOf(_contentRect), AnimTime, [self] {
-        if (AdBonusPopup* popup = self.Get())
-        {
-            popup->MakeViewHidden();
-        }
-    });
+    PopupAnimation::CloseDialog(*this, &AdBonusPopup::MakeViewHidden);
 }
 
 void AdBonusPopup::Collect()
@@ -119,7 +98,7 @@ void AdBonusPopup::UnlockGroup()
 
 void AdBonusPopup::MakeViewHidden()
 {
-    PopupAnimation::Hide(_canvasGroup.Get(), ContentOf(_contentRect));
+    PopupAnimation::Hide(_canvasGroup.Get(), PopupAnimation::ContentOf(_contentRect));
     GetGameObject().SetActive(false);
 }
 } // namespace Velmora

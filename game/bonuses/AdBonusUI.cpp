@@ -1,16 +1,11 @@
 #include "game/bonuses/AdBonusUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/world/World.h"
 #include "game/ads/AdsManager.h"
-#include "game/analytics/AnalyticsEventNames.h"
-#include "game/analytics/AnalyticsEventSender.h"
 #include "game/bonuses/AdBonus.h"
-#include "game/bonuses/AdBonusPopup.h"
-#include "game/bonuses/BaseAdBonusesUIController.h"
+#include "game/bonuses/AdBonusOffer.h"
 #include "game/economy/GameManager.h"
-#include "game/interface/UIManager.h"
 #include "game/train/TrainController.h"
 
 namespace Velmora
@@ -28,7 +23,7 @@ void AdBonusUI::Set(std::shared_ptr<AdBonus> bonus, const BonusIcon& icon)
     _updateExpireTime = true;
     if (TimeAdBonus != nullptr)
     {
-        AnalyticsEventSender::SendEvent(AnalyticsEventNames::BonusAvailable(TimeAdBonus->BonusType()));
+        AdBonusOffer::Announce(*TimeAdBonus);
     }
 }
 
@@ -39,13 +34,7 @@ void AdBonusUI::Update()
 
 void AdBonusUI::UpdateExpireTime()
 {
-    if (!_updateExpireTime || _expireTime <= 0.0f)
-    {
-        return;
-    }
-    // Real time: the offer runs out while the game stands still too (during a video, for one).
-    _expireTime -= GetWorld().UnscaledDeltaTime();
-    if (_expireTime <= 0.0f)
+    if (AdBonusOffer::CountDown(_expireTime, _updateExpireTime, GetWorld().UnscaledDeltaTime()))
     {
         Kill();
     }
@@ -57,18 +46,10 @@ void AdBonusUI::ShowAdBonusPopup()
     {
         return;
     }
-    UIManager* ui = UIManager::Instance();
-    AdBonusPopup* popup = ui != nullptr ? ui->AdBonusPopup().Get() : nullptr;
-    if (popup == nullptr)
-    {
-        engine::Log::Warning("This scene has no bonus popup, so the offer cannot open.");
-        return;
-    }
     // The popup may outlive the offer: each callback checks that the offer is still there.
     const engine::Ref<AdBonusUI> self = this;
-    popup->Show(
-        BaseAdBonusesUIController::Title(TimeAdBonus->BonusType()),
-        BaseAdBonusesUIController::OfferDescription(*TimeAdBonus),
+    const bool shown = AdBonusOffer::ShowPopup(
+        *TimeAdBonus,
         [self] {
             if (AdBonusUI* offer = self.Get())
             {
@@ -80,10 +61,11 @@ void AdBonusUI::ShowAdBonusPopup()
             {
                 offer->OnCancel();
             }
-        },
-        "Cancel");
-    _updateExpireTime = false;
-    AnalyticsEventSender::SendEvent(AnalyticsEventNames::BonusPopupShown(TimeAdBonus->BonusType()));
+        });
+    if (shown)
+    {
+        _updateExpireTime = false;
+    }
 }
 
 void AdBonusUI::OnCancel()
@@ -91,8 +73,7 @@ void AdBonusUI::OnCancel()
     _updateExpireTime = true;
     if (TimeAdBonus != nullptr)
     {
-        engine::Log::Warning("Bonus " + std::string(BaseAdBonusesUIController::TypeName(TimeAdBonus->BonusType())) +
-                             " canceled");
+        AdBonusOffer::LogCancel(*TimeAdBonus);
     }
 }
 
@@ -118,13 +99,12 @@ void AdBonusUI::OnCollect()
     _availabilityJoin =
         AdsManager::OnRewardedAdAvailabilityChanged->Join([this] { OnRewardedAdAvailabilityChanged(); });
     const engine::Ref<AdBonusUI> self = this;
-    ads->TryToShowRewardedAd(std::string(AnalyticsEventNames::GetBonusNormalizedName(TimeAdBonus->BonusType())),
-                             [self] {
-                                 if (AdBonusUI* offer = self.Get())
-                                 {
-                                     offer->OnAdWatched();
-                                 }
-                             });
+    AdBonusOffer::RequestVideo(*ads, *TimeAdBonus, [self] {
+        if (AdBonusUI* offer = self.Get())
+        {
+            offer->OnAdWatched();
+        }
+    });
 }
 
 void AdBonusUI::OnRewardedAdAvailabilityChanged()
@@ -140,20 +120,12 @@ void AdBonusUI::OnRewardedAdAvailabilityChanged()
 
 void AdBonusUI::OnAdWatched()
 {
-    if (TimeAdBonus == nullptr)
-    {
-        engine::Log::Warning("Bonus is null");
-        SetTrainInputLock(false);
-        return;
-    }
-    const std::string name(AnalyticsEventNames::GetBonusNormalizedName(TimeAdBonus->BonusType()));
-    AnalyticsEventSender::SendEvent(
-        AnalyticsEventNames::RewardedAdWatched,
-        AnalyticsParameterMap{{std::string(AnalyticsEventNames::Parameters::AdOrigin), name}});
-    AnalyticsEventSender::SendEvent(AnalyticsEventNames::BonusActivated(TimeAdBonus->BonusType()));
-    TimeAdBonus->OnActivated();
+    const bool activated = AdBonusOffer::Activate(TimeAdBonus.get());
     SetTrainInputLock(false);
-    Kill();
+    if (activated)
+    {
+        Kill();
+    }
 }
 
 void AdBonusUI::SetTrainInputLock(bool locked)

@@ -4,6 +4,7 @@
 // input until the video has ended.
 
 #include "engine/core/Notification.h"
+#include "game/bonuses/AdBonusOffer.h"
 #include "game/bonuses/BaseAdBonusUI.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class AdBonus;
 class AdBonusUI : public BaseAdBonusUI
 {
   public:
-    static constexpr float AdBonusExpirationTime = 60.0f;
+    static constexpr float AdBonusExpirationTime = AdBonusOffer::ExpirationTime;
 
     // Raised when the offer is gone (expired or used).
     engine::Notification<> OnBonusUsed;

@@ -1,16 +1,11 @@
 #include "game/bonuses/AdBonusView.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/World.h"
 #include "game/ads/AdsManager.h"
-#include "game/analytics/AnalyticsEventNames.h"
-#include "game/analytics/AnalyticsEventSender.h"
 #include "game/bonuses/AdBonus.h"
-#include "game/bonuses/AdBonusPopup.h"
-#include "game/bonuses/BaseAdBonusesUIController.h"
-#include "game/interface/UIManager.h"
+#include "game/bonuses/AdBonusOffer.h"
 
 namespace Velmora
 {
@@ -22,7 +17,7 @@ void AdBonusView::Show(engine::Vector3 position, std::shared_ptr<AdBonus> bonus,
     _updateExpireTime = true;
     if (_currentBonus != nullptr)
     {
-        AnalyticsEventSender::SendEvent(AnalyticsEventNames::BonusAvailable(_currentBonus->BonusType()));
+        AdBonusOffer::Announce(*_currentBonus);
     }
 }
 
@@ -38,13 +33,7 @@ void AdBonusView::Update()
 
 void AdBonusView::UpdateExpireTime()
 {
-    if (!_updateExpireTime || _expireTime <= 0.0f)
-    {
-        return;
-    }
-    // Real time: the offer runs out while the game stands still too (during a video, for one).
-    _expireTime -= GetWorld().UnscaledDeltaTime();
-    if (_expireTime <= 0.0f)
+    if (AdBonusOffer::CountDown(_expireTime, _updateExpireTime, GetWorld().UnscaledDeltaTime()))
     {
         Kill();
     }
@@ -56,18 +45,10 @@ void AdBonusView::OnClicked()
     {
         return;
     }
-    UIManager* ui = UIManager::Instance();
-    AdBonusPopup* popup = ui != nullptr ? ui->AdBonusPopup().Get() : nullptr;
-    if (popup == nullptr)
-    {
-        engine::Log::Warning("This scene has no bonus popup, so the offer cannot open.");
-        return;
-    }
     // The popup may outlive the offer: each callback checks that the offer is still there.
     const engine::Ref<AdBonusView> self = this;
-    popup->Show(
-        BaseAdBonusesUIController::Title(_currentBonus->BonusType()),
-        BaseAdBonusesUIController::OfferDescription(*_currentBonus),
+    const bool shown = AdBonusOffer::ShowPopup(
+        *_currentBonus,
         [self] {
             if (AdBonusView* offer = self.Get())
             {
@@ -79,10 +60,11 @@ void AdBonusView::OnClicked()
             {
                 offer->OnCancel();
             }
-        },
-        "Cancel");
-    _updateExpireTime = false;
-    AnalyticsEventSender::SendEvent(AnalyticsEventNames::BonusPopupShown(_currentBonus->BonusType()));
+        });
+    if (shown)
+    {
+        _updateExpireTime = false;
+    }
 }
 
 void AdBonusView::OnCancel()
@@ -90,8 +72,7 @@ void AdBonusView::OnCancel()
     _updateExpireTime = true;
     if (_currentBonus != nullptr)
     {
-        engine::Log::Warning("Bonus " + std::string(BaseAdBonusesUIController::TypeName(_currentBonus->BonusType())) +
-                             " canceled");
+        AdBonusOffer::LogCancel(*_currentBonus);
     }
 }
 
@@ -104,29 +85,20 @@ void AdBonusView::OnCollect()
         return;
     }
     const engine::Ref<AdBonusView> self = this;
-    ads->TryToShowRewardedAd(std::string(AnalyticsEventNames::GetBonusNormalizedName(_currentBonus->BonusType())),
-                             [self] {
-                                 if (AdBonusView* offer = self.Get())
-                                 {
-                                     offer->OnAdWatched();
-                                 }
-                             });
+    AdBonusOffer::RequestVideo(*ads, *_currentBonus, [self] {
+        if (AdBonusView* offer = self.Get())
+        {
+            offer->OnAdWatched();
+        }
+    });
 }
 
 void AdBonusView::OnAdWatched()
 {
-    if (_currentBonus == nullptr)
+    if (AdBonusOffer::Activate(_currentBonus.get()))
     {
-        engine::Log::Warning("Bonus is null");
-        return;
+        Kill();
     }
-    const std::string name(AnalyticsEventNames::GetBonusNormalizedName(_currentBonus->BonusType()));
-    AnalyticsEventSender::SendEvent(
-        AnalyticsEventNames::RewardedAdWatched,
-        AnalyticsParameterMap{{std::string(AnalyticsEventNames::Parameters::AdOrigin), name}});
-    AnalyticsEventSender::SendEvent(AnalyticsEventNames::BonusActivated(_currentBonus->BonusType()));
-    _currentBonus->OnActivated();
-    Kill();
 }
 
 void AdBonusView::Kill()

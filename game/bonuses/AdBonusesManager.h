@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Template.h"
+#include "game/bonuses/AdBonusOffer.h"
 #include "game/bonuses/AdBonusType.h"
 
 #include <vector>
@@ -19,7 +20,7 @@ class TrainController;
 class AdBonusesManager : public engine::Component
 {
   public:
-    static constexpr float AdBonusExpirationTime = 60.0f;
+    static constexpr float AdBonusExpirationTime = AdBonusOffer::ExpirationTime;
 
     // scene settings
     engine::Template<AdBonusView> _bonusViewTemplate;
@@ -36,7 +37,6 @@ class AdBonusesManager : public engine::Component
     void ScheduleNextSpawn();
     void ResetEvent();
     engine::Routine ShowBonus(float wait);
-    [[nodiscard]] std::vector<AdBonusType> RetrieveAdBonusTypes() const;
 
     engine::CoroutineHandle _spawnRoutine;
     engine::Ref<TrainController> _trainController;

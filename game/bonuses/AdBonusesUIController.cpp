@@ -4,8 +4,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/world/World.h"
 #include "game/bonuses/AdBonus.h"
+#include "game/bonuses/AdBonusDraw.h"
 #include "game/bonuses/AdBonusUI.h"
-#include "game/economy/GameManager.h"
 #include "game/train/TrainController.h"
 
 namespace Velmora
@@ -29,34 +29,15 @@ void AdBonusesUIController::ResetEvent()
     _spawnRoutine = engine::CoroutineHandle();
 }
 
-std::vector<AdBonusType> AdBonusesUIController::RetrieveAdBonusTypes() const
-{
-    const TrainController* train = _trainController.Get();
-    const bool freeWagon = train != nullptr && train->HasAnyUnitWagon();
-    std::vector<AdBonusType> types;
-    for (const AdBonusType type : {AdBonusType::SpeedBoost, AdBonusType::StrengthBoost, AdBonusType::InstantGold,
-                                   AdBonusType::FreeCart, AdBonusType::TripleIncome})
-    {
-        if (type != AdBonusType::FreeCart || freeWagon)
-        {
-            types.push_back(type);
-        }
-    }
-    return types;
-}
-
 engine::Routine AdBonusesUIController::ShowBonus(float wait)
 {
     co_await engine::WaitForSeconds{wait};
-    const GameManager* game = GameManager::Instance();
-    if (game == nullptr || !game->IsTutorialFinished())
+    if (!AdBonusDraw::IsOfferTime())
     {
         ScheduleNextSpawn();
         co_return;
     }
-    const std::vector<AdBonusType> types = RetrieveAdBonusTypes();
-    const int index = GetWorld().Rng().Range(0, static_cast<int>(types.size()));
-    std::shared_ptr<AdBonus> bonus = AdBonus::Create(types[static_cast<std::size_t>(index)]);
+    std::shared_ptr<AdBonus> bonus = AdBonusDraw::DrawBonus(GetWorld().Rng(), _trainController.Get());
 
     BaseAdBonusUI* element = GetWorld().Instantiate(GetAdBonusUITemplate(), &GetTransform());
     auto* offer = dynamic_cast<AdBonusUI*>(element);

@@ -30,7 +30,6 @@ class AdBonusesUIController : public BaseAdBonusesUIController
     void ScheduleNextSpawn();
     void ResetEvent();
     engine::Routine ShowBonus(float wait);
-    [[nodiscard]] std::vector<AdBonusType> RetrieveAdBonusTypes() const;
 
     engine::CoroutineHandle _spawnRoutine;
     engine::Ref<TrainController> _trainController;

@@ -1,6 +1,8 @@
 list(APPEND GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AdBonus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ActiveAdBonusesUIController.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AdBonusDraw.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/AdBonusOffer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AdBonusPopup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AdBonusStatusUI.cpp
     ${CMAKE_CURRENT_LIST_DIR}/AdBonusUI.cpp

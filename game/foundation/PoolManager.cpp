@@ -20,8 +20,8 @@ void PoolManager::Awake()
         pools->GetTransform().SetParent(&GetTransform(), true);
         poolsParent = &pools->GetTransform();
     }
-    CreatePool("DroppedResource", droppedResourceTemplate, 800, 1500);
-    CreatePool("HitVFX", hitVFXTemplate, 20, 40);
-    CreatePool("DestroyVFX", destroyVFXTemplate, 20, 40);
+    CreatePool(DroppedResourceKey, droppedResourceTemplate, 800, 1500);
+    CreatePool(HitVFXKey, hitVFXTemplate, 20, 40);
+    CreatePool(DestroyVFXKey, destroyVFXTemplate, 20, 40);
 }
 } // namespace Velmora

@@ -22,6 +22,11 @@ using DroppedResourcePiece = CollectableResource;
 class PoolManager : public Singleton<PoolManager>
 {
   public:
+    // The keys of the three pools made on waking.
+    static constexpr const char* DroppedResourceKey = "DroppedResource";
+    static constexpr const char* HitVFXKey = "HitVFX";
+    static constexpr const char* DestroyVFXKey = "DestroyVFX";
+
     // Makes a pool under a new key; a key already taken keeps its first pool.
     template <class T>
     void CreatePool(const std::string& key, engine::Template<T> original, int initialSize = 10, int maxSize = 100);

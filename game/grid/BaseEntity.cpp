@@ -19,4 +19,17 @@ void BaseEntity::Start()
 {
     _ownerGrid = GetComponentInParent<BaseGrid>();
 }
+
+void BaseEntity::OnDestroy()
+{
+    OnRecordChanged();
+}
+
+void BaseEntity::OnRecordChanged() const
+{
+    if (const BaseGrid* cell = GetOwnerGrid())
+    {
+        cell->OnRecordChanged();
+    }
+}
 } // namespace Velmora

@@ -36,8 +36,13 @@ class BaseEntity : public engine::Component
 
     // The owner cell is the nearest cell among this object and its parents.
     void Start() override;
+    // A cell whose occupant dies without leaving it now reads as empty.
+    void OnDestroy() override;
 
   protected:
+    // Called after a change to what the owner cell's snapshot record says of this occupant.
+    void OnRecordChanged() const;
+
     const Kind _kind;
     engine::Ref<BaseGrid> _ownerGrid;
     engine::Ref<engine::Transform> _model;

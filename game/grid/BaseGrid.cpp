@@ -70,6 +70,19 @@ std::string BaseGrid::CoordinatesText() const
     return "(" + std::to_string(coordinates.x) + ", " + std::to_string(coordinates.y) + ")";
 }
 
+void BaseGrid::OnRecordChanged() const
+{
+    if (GridManager* grid = GridManager::Instance())
+    {
+        grid->MarkCellChanged(*this);
+    }
+}
+
+void BaseGrid::OnDestroy()
+{
+    OnRecordChanged();
+}
+
 void BaseGrid::AddEntity(BaseEntity* newEntity, bool randomRotate)
 {
     if (newEntity == nullptr)
@@ -83,6 +96,7 @@ void BaseGrid::AddEntity(BaseEntity* newEntity, bool randomRotate)
     }
     entity = newEntity;
     newEntity->SetOwnerGrid(this);
+    OnRecordChanged();
     engine::Transform& occupant = newEntity->GetTransform();
     occupant.SetParent(&GetTransform(), true);
     occupant.SetPosition(GetTransform().Position() + engine::Vector3{0.0f, OccupantHeight, 0.0f});
@@ -107,6 +121,7 @@ void BaseGrid::RemoveEntity(bool destroy)
     }
     present->OnRemove();
     entity.Reset();
+    OnRecordChanged();
     if (destroy)
     {
         engine::Destroy(&present->GetGameObject());

@@ -33,6 +33,9 @@ class BaseGrid : public engine::Component
     void RemoveEntity(bool destroy);
     void SetAsInnerGrid(bool playAnimation);
     void SetAsCorner(bool isCorner) { isCornerGrid = isCorner; }
+    // Tells the grid manager that what this cell's snapshot record says may have changed.
+    void OnRecordChanged() const;
+    void OnDestroy() override;
 
     // queries
     [[nodiscard]] BaseEntity* Entity() const { return entity.Get(); }

@@ -14,6 +14,7 @@
 #include "game/save_system/SaveDataSerializer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace Velmora
@@ -375,9 +376,64 @@ void GridManager::OnGridStateChanged()
     }
     if (SaveDataManager* save = SaveDataManager::Instance())
     {
-        save->SaveLevelState(std::make_shared<LevelGridData>(GetCurrentLevelGridData()));
+        save->SaveLevelState(RefreshLevelSnapshot(*save));
     }
 }
+
+namespace
+{
+// What a cell's record says, read from the cell without building the record.
+struct CellRecord
+{
+    const char* entityType = nullptr;
+    const std::optional<std::string>* resourceTypeId = nullptr;
+};
+
+CellRecord RecordOf(const BaseGrid* grid)
+{
+    CellRecord record;
+    if (grid == nullptr)
+    {
+        return record;
+    }
+    const BaseEntity* occupant = grid->Entity();
+    switch (occupant != nullptr ? occupant->GetKind() : BaseEntity::Kind::Rail)
+    {
+    case BaseEntity::Kind::Resource: {
+        const auto* resource = static_cast<const ResourceEntity*>(occupant);
+        if (resource->IsReadyForRail())
+        {
+            record.entityType = CellType::Rail;
+        }
+        else
+        {
+            record.entityType = CellType::Resource;
+            record.resourceTypeId = &resource->GetResourceTypeId();
+        }
+        break;
+    }
+    case BaseEntity::Kind::Rail:
+        if (occupant != nullptr && !static_cast<const RailEntity*>(occupant)->IsReadyForBeingInner())
+        {
+            record.entityType = CellType::Rail;
+        }
+        break;
+    case BaseEntity::Kind::UpgradeHouse:
+        record.entityType = CellType::UpgradeHouse;
+        break;
+    case BaseEntity::Kind::SellHouse:
+        record.entityType = CellType::SellHouse;
+        break;
+    }
+    return record;
+}
+
+void Write(GridCellData& cell, const CellRecord& record)
+{
+    cell.EntityType = record.entityType != nullptr ? std::optional<std::string>(record.entityType) : std::nullopt;
+    cell.ResourceTypeId = record.resourceTypeId != nullptr ? *record.resourceTypeId : std::nullopt;
+}
+} // namespace
 
 LevelGridData GridManager::GetCurrentLevelGridData() const
 {
@@ -394,42 +450,62 @@ LevelGridData GridManager::GetCurrentLevelGridData() const
             GridCellData cell;
             cell.XCoordinate = x;
             cell.YCoordinate = y;
-            if (const BaseGrid* grid = CellAt(x, y))
-            {
-                const BaseEntity* occupant = grid->Entity();
-                switch (occupant != nullptr ? occupant->GetKind() : BaseEntity::Kind::Rail)
-                {
-                case BaseEntity::Kind::Resource: {
-                    const auto* resource = static_cast<const ResourceEntity*>(occupant);
-                    if (resource->IsReadyForRail())
-                    {
-                        cell.EntityType = CellType::Rail;
-                    }
-                    else
-                    {
-                        cell.EntityType = CellType::Resource;
-                        cell.ResourceTypeId = resource->GetResourceTypeId();
-                    }
-                    break;
-                }
-                case BaseEntity::Kind::Rail:
-                    if (occupant != nullptr && !static_cast<const RailEntity*>(occupant)->IsReadyForBeingInner())
-                    {
-                        cell.EntityType = CellType::Rail;
-                    }
-                    break;
-                case BaseEntity::Kind::UpgradeHouse:
-                    cell.EntityType = CellType::UpgradeHouse;
-                    break;
-                case BaseEntity::Kind::SellHouse:
-                    cell.EntityType = CellType::SellHouse;
-                    break;
-                }
-            }
+            Write(cell, RecordOf(CellAt(x, y)));
             data.InitialState->push_back(std::move(cell));
         }
     }
     return data;
+}
+
+void GridManager::MarkCellChanged(const BaseGrid& cell)
+{
+    if (_levelSnapshot == nullptr)
+    {
+        return;
+    }
+    const int x = cell.coordinates.x;
+    const int y = cell.coordinates.y;
+    if (x < 0 || y < 0 || x >= gridWidth || y >= gridHeight)
+    {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(y) * static_cast<std::size_t>(gridWidth) + static_cast<std::size_t>(x);
+    if (index < _isCellListed.size() && !_isCellListed[index])
+    {
+        _isCellListed[index] = true;
+        _changedCells.push_back(static_cast<int>(index));
+    }
+}
+
+std::shared_ptr<LevelGridData> GridManager::RefreshLevelSnapshot(const SaveDataManager& save)
+{
+    // The record kept from the last change is rewritten in place, only at the cells marked since, as long as only
+    // the saved game and this manager hold it (the save writes its text before it returns). Anyone else holding
+    // it keeps what they read, and a record of another shape is built afresh.
+    const std::size_t cellCount = static_cast<std::size_t>(gridWidth) * static_cast<std::size_t>(gridHeight);
+    const bool reusable = _levelSnapshot != nullptr && _levelSnapshot.use_count() == 2 &&
+                          save.HoldsLevelState(_levelSnapshot.get()) && _levelSnapshot->Width == gridWidth &&
+                          _levelSnapshot->Height == gridHeight && _levelSnapshot->InitialState.has_value() &&
+                          _levelSnapshot->InitialState->size() == cellCount && _isCellListed.size() == cellCount;
+    if (!reusable)
+    {
+        _levelSnapshot = std::make_shared<LevelGridData>(GetCurrentLevelGridData());
+        _isCellListed.assign(cellCount, false);
+        _changedCells.clear();
+        return _levelSnapshot;
+    }
+    _levelSnapshot->LevelId = GetWorld().ActiveSceneBuildIndex();
+    std::vector<GridCellData>& cells = *_levelSnapshot->InitialState;
+    for (const int index : _changedCells)
+    {
+        const int x = index % gridWidth;
+        const int y = index / gridWidth;
+        Write(cells[static_cast<std::size_t>(index)], RecordOf(CellAt(x, y)));
+        _isCellListed[static_cast<std::size_t>(index)] = false;
+    }
+    _changedCells.clear();
+    assert(*_levelSnapshot == GetCurrentLevelGridData() && "a change to a cell's record was not marked");
+    return _levelSnapshot;
 }
 
 // ---- placement helpers ----

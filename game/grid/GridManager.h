@@ -15,6 +15,7 @@
 #include "game/grid/ResourceTemplate.h"
 #include "game/save_system/LevelGridData.h"
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,7 @@ namespace Velmora
 {
 class RailEntity;
 class ResourceEntity;
+class SaveDataManager;
 class SellHouse;
 class TrainController;
 class UpgradeHouse;
@@ -69,6 +71,9 @@ class GridManager : public Singleton<GridManager>
     RailEntity* CreateRailEntityAddTo(BaseGrid* grid, bool isRuntime);
     void RemoveRail(RailEntity* railEntity);
     [[nodiscard]] LevelGridData GetCurrentLevelGridData() const;
+    // Called whenever what a cell's snapshot record says may have changed: its occupant came, went or died, a
+    // block was used up, or a rail began or stopped waiting to give way. The next snapshot reads such cells only.
+    void MarkCellChanged(const BaseGrid& cell);
     [[nodiscard]] const std::vector<engine::Ref<RailEntity>>& RailEntities() const { return _railEntities; }
 
     // placement helpers
@@ -84,6 +89,9 @@ class GridManager : public Singleton<GridManager>
     [[nodiscard]] bool IsCornerNode(int x, int y) const;
     [[nodiscard]] BaseGrid* RingStep(const BaseGrid* currentGrid, bool clockwise) const;
     void OnGridStateChanged();
+    // The level snapshot for the save after a change: the one stored at the last change, with the marked cells
+    // read again.
+    [[nodiscard]] std::shared_ptr<LevelGridData> RefreshLevelSnapshot(const SaveDataManager& save);
     void CheckAndAddEmptyCell(int x, int y, std::vector<BaseGrid*>& cells) const;
     [[nodiscard]] BaseGrid* CellAt(int x, int y) const;
     [[nodiscard]] BaseGrid* RailCellAt(int x, int y) const;
@@ -101,5 +109,10 @@ class GridManager : public Singleton<GridManager>
     bool _isPlacingLevel = false;
     // [x, y] stored column by column: index x * gridHeight + y.
     std::vector<engine::Ref<BaseGrid>> _gridArray;
+    // The snapshot last handed to the save, kept so that the next change rewrites only the cells marked since
+    // (row by row: index y * gridWidth + x; a cell is listed once).
+    std::shared_ptr<LevelGridData> _levelSnapshot;
+    std::vector<int> _changedCells;
+    std::vector<bool> _isCellListed;
 };
 } // namespace Velmora

@@ -103,6 +103,7 @@ void RailEntity::OnRemove()
 void RailEntity::SetReadyForBeingInner()
 {
     _isReadyForBeingInner = true;
+    OnRecordChanged();
     const engine::Ref<RailEntity> self(this);
     _railEntrySubscription = TrainController::onEveryNewRailEntry->Join([self] {
         if (RailEntity* rail = self.Get())
@@ -132,6 +133,7 @@ void RailEntity::IncrementRailEntryCount()
 void RailEntity::StopWaiting()
 {
     _isReadyForBeingInner = false;
+    OnRecordChanged();
     railCounter = 0;
     _railEntrySubscription.Leave();
 }
@@ -174,6 +176,7 @@ void RailEntity::PerformResourceCheck(int retryCount)
 void RailEntity::ToInner()
 {
     _isReadyForBeingInner = true;
+    OnRecordChanged();
     BaseGrid* cell = GetOwnerGrid();
     _hasGivenWay = true;
     GetTransform().SetParent(nullptr, true);

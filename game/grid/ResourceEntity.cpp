@@ -12,6 +12,7 @@
 #include "game/foundation/PoolManager.h"
 #include "game/grid/BaseGrid.h"
 #include "game/grid/GridManager.h"
+#include "game/grid/GridNames.h"
 #include "game/grid/RailEntity.h"
 #include "game/interface/SFXManager.h"
 #include "game/save_system/SaveDataManager.h"
@@ -26,9 +27,6 @@ namespace Velmora
 {
 namespace
 {
-constexpr const char* DroppedResourceKey = "DroppedResource";
-constexpr const char* HitVFXKey = "HitVFX";
-constexpr const char* DestroyVFXKey = "DestroyVFX";
 // Squash stages are measured against a little less than a block's durability, so the first stage lasts
 // until the durability is below three quarters of it.
 constexpr float SquashDivisor = 180.0f;
@@ -51,7 +49,7 @@ void ResourceEntity::OnDisable()
 
 void ResourceEntity::OnTriggerEnter(engine::Collider& other)
 {
-    if (!TrainController::IsInitialized() || !other.GetGameObject().CompareTag("UnitWagon"))
+    if (!TrainController::IsInitialized() || !other.GetGameObject().CompareTag(ObjectTag::UnitWagon))
     {
         return;
     }
@@ -92,7 +90,7 @@ void ResourceEntity::OnHit(int wagonLevel, std::function<void()> onFinished)
     {
         if (PoolManager* pools = PoolManager::Instance())
         {
-            (void)pools->Spawn<AutoReturnHandler>(HitVFXKey, &GetTransform(), EffectLifetime);
+            (void)pools->Spawn<AutoReturnHandler>(PoolManager::HitVFXKey, &GetTransform(), EffectLifetime);
         }
         Squash();
         return;
@@ -111,7 +109,7 @@ void ResourceEntity::DropResource()
     {
         return;
     }
-    DroppedResourcePiece* piece = pools->Spawn<DroppedResourcePiece>(DroppedResourceKey);
+    DroppedResourcePiece* piece = pools->Spawn<DroppedResourcePiece>(PoolManager::DroppedResourceKey);
     if (piece == nullptr)
     {
         return;
@@ -132,7 +130,7 @@ void ResourceEntity::DropResource()
     // A block with no rail beside it has nowhere to drop: the piece goes straight back.
     if (rail == nullptr)
     {
-        pools->Return(DroppedResourceKey, piece);
+        pools->Return(PoolManager::DroppedResourceKey, piece);
         return;
     }
     rail->MoveDroppedResourceToRail(&piece->GetGameObject());
@@ -181,12 +179,14 @@ void ResourceEntity::OnShrinkComplete()
 {
     if (PoolManager* pools = PoolManager::Instance())
     {
-        if (AutoReturnHandler* effect = pools->Spawn<AutoReturnHandler>(DestroyVFXKey, &GetTransform(), EffectLifetime))
+        if (AutoReturnHandler* effect =
+                pools->Spawn<AutoReturnHandler>(PoolManager::DestroyVFXKey, &GetTransform(), EffectLifetime))
         {
             effect->GetTransform().SetPosition(GetTransform().Position());
         }
     }
     _isReadyForRail = true;
+    OnRecordChanged();
     const engine::Ref<ResourceEntity> self(this);
     _railEntrySubscription = TrainController::onEveryNewRailEntry->Join([self] {
         if (ResourceEntity* block = self.Get())
@@ -228,5 +228,6 @@ void ResourceEntity::CountRailEntry()
     _railEntrySubscription.Leave();
     _railCounter = 0;
     _isReadyForRail = false;
+    OnRecordChanged();
 }
 } // namespace Velmora

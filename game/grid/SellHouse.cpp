@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/foundation/ModelTweens.h"
+#include "game/grid/GridNames.h"
 #include "game/interface/SFXManager.h"
 #include "game/interface/TutorialManager.h"
 #include "game/save_system/SaveDataManager.h"
@@ -53,7 +55,7 @@ void SellHouse::Start()
 
 void SellHouse::OnTriggerExit(engine::Collider& other)
 {
-    if (other.GetGameObject().CompareTag("Locomotive") && _passCount == 0)
+    if (other.GetGameObject().CompareTag(ObjectTag::Locomotive) && _passCount == 0)
     {
         _passCount = 1;
     }
@@ -61,7 +63,7 @@ void SellHouse::OnTriggerExit(engine::Collider& other)
 
 void SellHouse::OnTriggerStay(engine::Collider& other)
 {
-    if (!other.GetGameObject().CompareTag("Locomotive"))
+    if (!other.GetGameObject().CompareTag(ObjectTag::Locomotive))
     {
         return;
     }
@@ -174,14 +176,6 @@ void SellHouse::SpawnCoins()
 
 void SellHouse::AnimationForTutorial()
 {
-    if (scaleTween.IsActive() && scaleTween.IsPlaying())
-    {
-        scaleTween.Kill();
-        GetTransform().SetLocalScale(engine::Vector3::One());
-        return;
-    }
-    scaleTween = engine::Tweens::LocalScale(GetTransform(), 1.2f, 0.5f)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetEase(engine::Ease::InOutSine);
+    ModelTweens::ToggleTutorialPulse(GetTransform(), scaleTween);
 }
 } // namespace Velmora

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/world/World.h"
 #include "game/economy/GameManager.h"
+#include "game/foundation/ModelTweens.h"
+#include "game/grid/GridNames.h"
 #include "game/interface/ProgressBar.h"
 #include "game/interface/TutorialManager.h"
 #include "game/save_system/SaveDataManager.h"
@@ -40,7 +42,7 @@ void UpgradeHouse::Start()
 
 void UpgradeHouse::OnTriggerStay(engine::Collider& other)
 {
-    if (!other.GetGameObject().CompareTag("Locomotive"))
+    if (!other.GetGameObject().CompareTag(ObjectTag::Locomotive))
     {
         return;
     }
@@ -97,7 +99,7 @@ void UpgradeHouse::OnTriggerStay(engine::Collider& other)
 
 void UpgradeHouse::OnTriggerExit(engine::Collider& other)
 {
-    if (!other.GetGameObject().CompareTag("Locomotive"))
+    if (!other.GetGameObject().CompareTag(ObjectTag::Locomotive))
     {
         return;
     }
@@ -164,14 +166,6 @@ void UpgradeHouse::WriteCost()
 
 void UpgradeHouse::AnimationForTutorial()
 {
-    if (scaleTween.IsActive() && scaleTween.IsPlaying())
-    {
-        scaleTween.Kill();
-        GetTransform().SetLocalScale(engine::Vector3::One());
-        return;
-    }
-    scaleTween = engine::Tweens::LocalScale(GetTransform(), 1.2f, 0.5f)
-                     .SetLoops(-1, engine::LoopType::Yoyo)
-                     .SetEase(engine::Ease::InOutSine);
+    ModelTweens::ToggleTutorialPulse(GetTransform(), scaleTween);
 }
 } // namespace Velmora

@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 
 #include <utility>
 
@@ -97,5 +98,11 @@ void Open(engine::CanvasGroup* group, engine::Transform* content, float animTime
 void Close(engine::CanvasGroup* group, engine::Transform* content, float animTime, std::function<void()> onClosed)
 {
     Play(group, content, 0.0f, engine::Ease::InBack, animTime, std::move(onClosed));
+}
+
+engine::Transform* ContentOf(const engine::Ref<engine::RectTransform>& rect)
+{
+    engine::RectTransform* content = rect.Get();
+    return content != nullptr ? &content->GetTransform() : nullptr;
 }
 } // namespace Velmora::PopupAnimation

@@ -15,15 +15,6 @@
 
 namespace Velmora
 {
-namespace
-{
-engine::Transform* ContentOf(const engine::Ref<engine::RectTransform>& rect)
-{
-    engine::RectTransform* content = rect.Get();
-    return content != nullptr ? &content->GetTransform() : nullptr;
-}
-} // namespace
-
 void ReloadLevelPopup::Start()
 {
     if (engine::Button* confirm = _confirmButton.Get())
@@ -38,29 +29,13 @@ void ReloadLevelPopup::Show()
 {
     AnalyticsEventSender::SendEvent(AnalyticsEventNames::ReloadLevelPopupShow);
     GetGameObject().SetActive(true);
-    const engine::Ref<ReloadLevelPopup> self = this;
-    PopupAnimation::Open(_canvasGroup.Get(), ContentOf(_contentRect), AnimTime, [self] {
-        if (ReloadLevelPopup* popup = self.Get())
-        {
-            if (engine::CanvasGroup* group = popup->_canvasGroup.Get())
-            {
-                group->SetAlpha(1.0f);
-            }
-            popup->UnlockGroup();
-        }
-    });
+    PopupAnimation::OpenDialog(*this, &ReloadLevelPopup::UnlockGroup);
 }
 
 void ReloadLevelPopup::Close()
 {
     LockGroup();
-    const engine::Ref<ReloadLevelPopup> self = this;
-    PopupAnimation::Close(_canvasGroup.Get(), ContentOf(_contentRect), AnimTime, [self] {
-        if (ReloadLevelPopup* popup = self.Get())
-        {
-            popup->MakeViewHidden();
-        }
-    });
+    PopupAnimation::CloseDialog(*this, &ReloadLevelPopup::MakeViewHidden);
 }
 
 void ReloadLevelPopup::Confirm()
@@ -100,7 +75,7 @@ void ReloadLevelPopup::UnlockGroup()
 
 void ReloadLevelPopup::MakeViewHidden()
 {
-    PopupAnimation::Hide(_canvasGroup.Get(), ContentOf(_contentRect));
+    PopupAnimation::Hide(_canvasGroup.Get(), PopupAnimation::ContentOf(_contentRect));
     GetGameObject().SetActive(false);
 }
 } // namespace Velmora

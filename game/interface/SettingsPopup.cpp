@@ -11,15 +11,6 @@
 
 namespace Velmora
 {
-namespace
-{
-engine::Transform* ContentOf(const engine::Ref<engine::RectTransform>& rect)
-{
-    engine::RectTransform* content = rect.Get();
-    return content != nullptr ? &content->GetTransform() : nullptr;
-}
-} // namespace
-
 void SettingsPopup::Start()
 {
     if (engine::Button* confirm = _confirmButton.Get())
@@ -58,29 +49,13 @@ void SettingsPopup::Show()
     {
         privacy->SetActive(AdsManager::IsPrivacyOptionsRequired());
     }
-    const engine::Ref<SettingsPopup> self = this;
-    PopupAnimation::Open(_canvasGroup.Get(), ContentOf(_contentRect), AnimTime, [self] {
-        if (SettingsPopup* popup = self.Get())
-        {
-            if (engine::CanvasGroup* group = popup->_canvasGroup.Get())
-            {
-                group->SetAlpha(1.0f);
-            }
-            popup->UnlockGroup();
-        }
-    });
+    PopupAnimation::OpenDialog(*this, &SettingsPopup::UnlockGroup);
 }
 
 void SettingsPopup::Close()
 {
     LockGroup();
-    const engine::Ref<SettingsPopup> self = this;
-    PopupAnimation::Close(_canvasGroup.Get(), ContentOf(_contentRect), AnimTime, [self] {
-        if (SettingsPopup* popup = self.Get())
-        {
-            popup->MakeViewHidden();
-        }
-    });
+    PopupAnimation::CloseDialog(*this, &SettingsPopup::MakeViewHidden);
 }
 
 void SettingsPopup::Confirm()
@@ -128,7 +103,7 @@ void SettingsPopup::MakeViewHidden()
     {
         ads->ShowBannerAd();
     }
-    PopupAnimation::Hide(_canvasGroup.Get(), ContentOf(_contentRect));
+    PopupAnimation::Hide(_canvasGroup.Get(), PopupAnimation::ContentOf(_contentRect));
     GetGameObject().SetActive(false);
 }
 } // namespace Velmora

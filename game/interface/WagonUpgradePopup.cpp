@@ -15,11 +15,6 @@ namespace Velmora
 {
 namespace
 {
-engine::Transform* ContentOf(const engine::Ref<engine::RectTransform>& rect)
-{
-    engine::RectTransform* content = rect.Get();
-    return content != nullptr ? &content->GetTransform() : nullptr;
-}
 
 void SetLabel(const engine::Ref<engine::Text>& label, int value)
 {
@@ -49,29 +44,13 @@ void WagonUpgradePopup::Show(int level)
     }
     Init(level);
     GetGameObject().SetActive(true);
-    const engine::Ref<WagonUpgradePopup> self = this;
-    PopupAnimation::Open(_canvasGroup.Get(), ContentOf(_contentRect), AnimTime, [self] {
-        if (WagonUpgradePopup* popup = self.Get())
-        {
-            if (engine::CanvasGroup* group = popup->_canvasGroup.Get())
-            {
-                group->SetAlpha(1.0f);
-            }
-            popup->UnlockGroup();
-        }
-    });
+    PopupAnimation::OpenDialog(*this, &WagonUpgradePopup::UnlockGroup);
 }
 
 void WagonUpgradePopup::Close()
 {
     LockGroup();
-    const engine::Ref<WagonUpgradePopup> self = this;
-    PopupAnimation::Close(_canvasGroup.Get(), ContentOf(_contentRect), AnimTime, [self] {
-        if (WagonUpgradePopup* popup = self.Get())
-        {
-            popup->MakeViewHidden();
-        }
-    });
+    PopupAnimation::CloseDialog(*this, &WagonUpgradePopup::MakeViewHidden);
 }
 
 void WagonUpgradePopup::Init(int level)
@@ -98,7 +77,7 @@ void WagonUpgradePopup::UnlockGroup()
 
 void WagonUpgradePopup::MakeViewHidden()
 {
-    PopupAnimation::Hide(_canvasGroup.Get(), ContentOf(_contentRect));
+    PopupAnimation::Hide(_canvasGroup.Get(), PopupAnimation::ContentOf(_contentRect));
     GetGameObject().SetActive(false);
 }
 } // namespace Velmora

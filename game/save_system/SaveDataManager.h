@@ -47,6 +47,11 @@ class SaveDataManager : public Singleton<SaveDataManager>
     [[nodiscard]] bool IsTutorialFinished();
     [[nodiscard]] int UnitWagonCount();
     [[nodiscard]] std::shared_ptr<LevelGridData> CurrentLevelData();
+    // Whether the loaded record's level snapshot is this one (no load is started).
+    [[nodiscard]] bool HoldsLevelState(const LevelGridData* levelData) const
+    {
+        return _saveData && _saveData->CurrentLevelData.get() == levelData;
+    }
     [[nodiscard]] bool IsLevelCompleted();
 
     // queries that never load

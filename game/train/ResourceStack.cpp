@@ -21,7 +21,6 @@ namespace Velmora
 {
 namespace
 {
-constexpr const char* PieceKey = "DroppedResource";
 // At most this many pieces fly to the house in a sale; the rest go straight back to the pool.
 constexpr int MaxFlyingPieces = 20;
 } // namespace
@@ -32,7 +31,7 @@ void ResourceStack::InitResourcesStack(int stackSize, ResourceWagon* resourceWag
     PoolManager* pools = PoolManager::Instance();
     for (int i = 0; i < stackSize && pools != nullptr; ++i)
     {
-        CollectableResource* piece = pools->Spawn<CollectableResource>(PieceKey);
+        CollectableResource* piece = pools->Spawn<CollectableResource>(PoolManager::DroppedResourceKey);
         if (piece == nullptr)
         {
             break;
@@ -261,6 +260,6 @@ void ResourceStack::ReturnToPool(engine::Transform& piece)
         engine::Destroy(&piece.GetGameObject());
         return;
     }
-    pools->Return(PieceKey, collectable);
+    pools->Return(PoolManager::DroppedResourceKey, collectable);
 }
 } // namespace Velmora

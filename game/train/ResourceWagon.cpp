@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
+#include "game/foundation/ModelTweens.h"
 #include "game/grid/SellHouse.h"
 #include "game/save_system/SaveDataManager.h"
 
@@ -63,14 +64,6 @@ void ResourceWagon::IncreaseCapacity()
 
 void ResourceWagon::UpgradeAnimation()
 {
-    engine::Transform* model = _model.Get();
-    if (model == nullptr)
-    {
-        return;
-    }
-    model->SetLocalScale(engine::Vector3::Zero());
-    engine::Sequence pop = engine::Tweens::NewSequence().SetTarget(model);
-    pop.Append(engine::Tweens::LocalScale(*model, _initialModelScale * 1.1f, 0.3f).SetEase(engine::Ease::OutBack));
-    pop.Append(engine::Tweens::LocalScale(*model, _initialModelScale, 0.2f).SetEase(engine::Ease::InOutSine));
+    ModelTweens::UpgradePop(_model.Get(), _initialModelScale);
 }
 } // namespace Velmora

@@ -10,6 +10,7 @@
 #include "game/analytics/AnalyticsEventNames.h"
 #include "game/analytics/AnalyticsEventSender.h"
 #include "game/economy/GameManager.h"
+#include "game/foundation/ModelTweens.h"
 #include "game/grid/GridNames.h"
 #include "game/grid/RailEntity.h"
 #include "game/save_system/SaveDataManager.h"
@@ -196,15 +197,7 @@ void TrainController::IncreaseSpeed()
 
 void TrainController::UpgradeAnimation()
 {
-    engine::Transform* model = _model.Get();
-    if (model == nullptr)
-    {
-        return;
-    }
-    model->SetLocalScale(engine::Vector3::Zero());
-    engine::Sequence pop = engine::Tweens::NewSequence().SetTarget(model);
-    pop.Append(engine::Tweens::LocalScale(*model, _initialModelScale * 1.1f, 0.3f).SetEase(engine::Ease::OutBack));
-    pop.Append(engine::Tweens::LocalScale(*model, _initialModelScale, 0.2f).SetEase(engine::Ease::InOutSine));
+    ModelTweens::UpgradePop(_model.Get(), _initialModelScale);
 }
 
 void TrainController::InitTrain(BaseGrid* start, BaseGrid* next)

@@ -2,13 +2,8 @@
 
 #include "content/LaunchScene.h"
 #include "content/Scenes.h"
-#include "engine/storage/Json.h"
-#include "game/save_system/SaveDataSerializer.h"
 #include "game/train/TrainController.h"
-
-#include <atomic>
-#include <fstream>
-#include <unistd.h>
+#include "tests/support/LevelFixtures.h"
 
 namespace testing_support
 {
@@ -16,59 +11,19 @@ using namespace Velmora;
 
 LevelGridData MakeFixtureLevel(int levelId)
 {
-    constexpr int side = LevelGameplayScene::Side;
-    constexpr int railRing = 2;
-    LevelGridData level;
-    level.LevelId = levelId;
-    level.Width = side;
-    level.Height = side;
-    level.InitialState.emplace();
-    for (int x = 0; x < side; ++x)
-    {
-        for (int y = 0; y < side; ++y)
-        {
-            GridCellData cell;
-            cell.XCoordinate = x;
-            cell.YCoordinate = y;
-            const int ring = GridManager::RingOf(x, y, side, side);
-            if (x == 3 && y == 4)
-            {
-                cell.EntityType = "SellHouse";
-            }
-            else if (x == 5 && y == 4)
-            {
-                cell.EntityType = "UpgradeHouse";
-            }
-            else if (ring == railRing)
-            {
-                cell.EntityType = "Rail";
-            }
-            else if (ring < railRing)
-            {
-                cell.EntityType = "Resource";
-                cell.ResourceTypeId = "ore_" + std::to_string(ring);
-            }
-            level.InitialState->push_back(cell);
-        }
-    }
-    return level;
+    return MakeRingLevel(levelId, LevelGameplayScene::Side, 2);
 }
 
 namespace
 {
 std::filesystem::path MakeAssetsRoot()
 {
-    static std::atomic<int> counter{0};
-    auto path = std::filesystem::temp_directory_path() /
-                ("velmora-gameplay-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
-    std::filesystem::remove_all(path);
-    std::filesystem::create_directories(path / "LevelData");
+    auto path = MakeTemporaryAssetsRoot("gameplay");
     std::filesystem::copy_file(std::filesystem::path(VELMORA_SOURCE_DIR) / "assets" / "settings.json",
                                path / "settings.json");
     for (int level = 1; level <= 3; ++level)
     {
-        std::ofstream(path / "LevelData" / ("Level_" + std::to_string(level) + ".json"))
-            << SaveDataSerializer::WriteLevel(MakeFixtureLevel(level), engine::JsonNaming::MemberNames);
+        WriteLevelFile(path, MakeFixtureLevel(level));
     }
     return path;
 }

@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -261,5 +262,45 @@ TEST(GridManager, TheSnapshotRecordsWhatEachCellIsAboutToBecome)
     EXPECT_EQ(at(5, 5).EntityType, std::nullopt);
     EXPECT_EQ(at(5, 5).XCoordinate, 5);
     EXPECT_EQ(at(5, 5).YCoordinate, 5);
+}
+
+// The save keeps the snapshot of the last change and rewrites only the cells that changed since; whatever happened
+// to a cell in between, the stored record is the one a full rebuild gives.
+TEST(GridManager, EveryStoredSnapshotIsTheWholeGridAsItStands)
+{
+    GridTestScene scene(2, false);
+    scene.LoadRingLevel(12, 2, 3);
+    GridManager& grid = scene.Grid();
+    Velmora::SaveDataManager* save = Velmora::SaveDataManager::Instance();
+    ASSERT_NE(save, nullptr);
+    const auto expectStoredIsCurrent = [&](const char* step) {
+        const std::shared_ptr<LevelGridData> stored = save->CurrentLevelData();
+        ASSERT_NE(stored, nullptr) << step;
+        EXPECT_EQ(*stored, grid.GetCurrentLevelGridData()) << step;
+    };
+
+    ASSERT_NE(grid.CreateRailEntityAddTo(scene.Cell(5, 5), true), nullptr);
+    expectStoredIsCurrent("a rail on an empty cell");
+
+    // A block taken away, then a rail somewhere else.
+    scene.Cell(0, 0)->RemoveEntity(true);
+    ASSERT_NE(grid.CreateRailEntityAddTo(scene.Cell(6, 5), true), nullptr);
+    expectStoredIsCurrent("a removed block");
+
+    // A rail of the track starts waiting to give way; a rail leaves the list but stays on its cell.
+    Velmora::RailEntity* waiting = nullptr;
+    ASSERT_TRUE(scene.Cell(2, 4)->TryGetRailEntity(waiting));
+    waiting->SetReadyForBeingInner();
+    Velmora::RailEntity* listed = nullptr;
+    ASSERT_TRUE(scene.Cell(6, 5)->TryGetRailEntity(listed));
+    grid.RemoveRail(listed);
+    expectStoredIsCurrent("a waiting rail");
+
+    // A block whose object dies without leaving its cell.
+    engine::Destroy(&scene.Cell(1, 0)->Entity()->GetGameObject());
+    scene.World().Step(1);
+    ASSERT_NE(grid.CreateRailEntityAddTo(scene.Cell(7, 5), true), nullptr);
+    expectStoredIsCurrent("a block destroyed in place");
+    EXPECT_EQ(grid.GetCurrentLevelGridData().InitialState->at(1).EntityType, std::nullopt);
 }
 } // namespace

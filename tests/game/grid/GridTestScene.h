@@ -10,6 +10,7 @@
 #include "game/train/TrainGridMovement.h"
 #include "game/train/WagonManager.h"
 #include "tests/game/save_system/CipherKeyEnvironment.h"
+#include "tests/support/LevelFixtures.h"
 #include "tests/support/TestWorld.h"
 
 #include <filesystem>
@@ -19,15 +20,6 @@
 
 namespace testing_support
 {
-// A square level of the given size: blocks of template r on rings r < railRing (ids "ore_<r>"), rails on
-// railRing, houses at (k + 1, N / 2) and (N - k - 2, N / 2), the rest empty; cells column by column.
-Velmora::LevelGridData MakeRingLevel(int levelId, int size, int railRing);
-// A level with rails on the given cells only (not repaired: level files are used as they are).
-Velmora::LevelGridData MakeRailLevel(int levelId, int width, int height,
-                                     const std::vector<Velmora::Coordinates>& rails);
-// Writes the record as a level file (member-name keys) under the assets root.
-void WriteLevelFile(const std::filesystem::path& assetsRoot, const Velmora::LevelGridData& level);
-
 class GridTestScene
 {
   public:
