@@ -6,11 +6,11 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/world/World.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Crypto.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Utf8.h"
+#include "engine/world/World.h"
 #include "game/save_system/DESCrypto.h"
 #include "game/save_system/PreferenceSaveLoadHandler.h"
 #include "game/save_system/SaveDataManager.h"

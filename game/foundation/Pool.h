@@ -2,9 +2,9 @@
 // One pool of copies of an object template, owned by PoolManager. Parked copies are inactive children of the
 // pool's holder; the most recently parked one is handed out first, and an empty pool copies the template anew.
 
-#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/world/World.h"
