@@ -77,7 +77,7 @@ void BuildLevelScene(engine::World& world)
             {engine::Template<Velmora::ResourceEntity>("Block_" + std::to_string(ring),
                                                        [id](engine::GameObject& root) {
                                                            auto* block = root.AddComponent<Velmora::ResourceEntity>();
-                                                           block->resourceTypeId = id;
+                                                           block->_resourceTypeId = id;
                                                            block->SetModel(&root.GetTransform());
                                                            return block;
                                                        }),
