@@ -46,7 +46,9 @@ void BackgroundWorker::Loop()
         });
         if (next->due > std::chrono::steady_clock::now())
         {
-            _wake.wait_until(lock, next->due);
+            // A copy: the wait reads the time again after a wake, when a post may have moved the jobs.
+            const std::chrono::steady_clock::time_point due = next->due;
+            _wake.wait_until(lock, due);
             continue;
         }
         std::function<void()> work = std::move(next->work);
