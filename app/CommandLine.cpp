@@ -3,9 +3,38 @@
 #include "engine/storage/DataDirectory.h"
 
 #include <charconv>
+#include <string>
 
 namespace app
 {
+namespace
+{
+// Below this the window refuses to shrink; above it no GL driver here gives a drawable.
+constexpr int MinWidth = 180;
+constexpr int MinHeight = 320;
+constexpr int MaxSide = 8192;
+
+bool ReadWholeNumber(const char* first, const char* last, int& number)
+{
+    const auto [end, code] = std::from_chars(first, last, number);
+    return first != last && code == std::errc() && end == last;
+}
+
+// "WIDTHxHEIGHT", both whole numbers within the limits; false for anything else.
+bool ReadSize(const std::string& value, int& width, int& height)
+{
+    const std::size_t cross = value.find('x');
+    if (cross == std::string::npos)
+    {
+        return false;
+    }
+    const char* text = value.data();
+    return ReadWholeNumber(text, text + cross, width) &&
+           ReadWholeNumber(text + cross + 1, text + value.size(), height) && width >= MinWidth && height >= MinHeight &&
+           width <= MaxSide && height <= MaxSide;
+}
+} // namespace
+
 const char* CommandLine::HelpText()
 {
     return "Usage: velmora-rails [options]\n"
@@ -18,6 +47,7 @@ const char* CommandLine::HelpText()
            "  --frames N          stop after N frames (headless default: 600)\n"
            "  --screenshot FILE   render offscreen (no display needed) and write the last frame to FILE as PNG\n"
            "  --data-dir DIR      keep the preference store in DIR\n"
+           "  --size WxH          the window's size in points (default 540x960; e.g. 1080x1920)\n"
            "  --prototype         open the rail-grid prototype instead (Space starts and stops its train)\n"
            "  --debug-panel       show the developer's debug panel (gold buttons, interstitial timer)\n"
            "  --help              show this help\n";
@@ -48,7 +78,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
         {
             headless = true;
         }
-        else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir")
+        else if (argument == "--frames" || argument == "--screenshot" || argument == "--data-dir" ||
+                 argument == "--size")
         {
             if (!hasValue)
             {
@@ -67,6 +98,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
                 }
                 result.run.frames = frames;
                 framesGiven = true;
+            }
+            else if (argument == "--size")
+            {
+                int width = 0;
+                int height = 0;
+                if (!ReadSize(value, width, height))
+                {
+                    result.error = "--size needs WIDTHxHEIGHT in points, from " + std::to_string(MinWidth) + "x" +
+                                   std::to_string(MinHeight) + " to " + std::to_string(MaxSide) + "x" +
+                                   std::to_string(MaxSide) + ", not '" + value + "'.";
+                    return result;
+                }
+                result.run.window.logicalWidth = width;
+                result.run.window.logicalHeight = height;
             }
             else if (argument == "--screenshot")
             {

@@ -1,6 +1,7 @@
 #pragma once
-// The program's command line: how to run (window, offscreen screenshot, headless), for how many frames, and
-// where the preference store lives. The flags serve tests and tooling and are documented in --help only.
+// The program's command line: how to run (window, offscreen screenshot, headless), at which window size, for how
+// many frames, and where the preference store lives. The flags serve tests and tooling and are documented in --help
+// only.
 
 #include "engine/platform/DesktopRunner.h"
 

@@ -72,6 +72,28 @@ class StackChildren final : public engine::Component
     }
 };
 
+// The dialog's two buttons stand side by side; a lone one (an entry's "Close") moves to the middle.
+class PairedButtons final : public engine::Component
+{
+  public:
+    engine::Ref<engine::RectTransform> left;
+    engine::Ref<engine::RectTransform> right;
+    float offset = 0.0f;
+
+    void LateUpdate() override
+    {
+        engine::RectTransform* first = left.Get();
+        engine::RectTransform* second = right.Get();
+        if (first == nullptr || second == nullptr)
+        {
+            return;
+        }
+        const bool both = first->GetGameObject().ActiveSelf() && second->GetGameObject().ActiveSelf();
+        first->anchoredPosition.x = both ? -offset : 0.0f;
+        second->anchoredPosition.x = both ? offset : 0.0f;
+    }
+};
+
 // The world offer floats up and down above its cell.
 class OfferBob final : public engine::Component
 {
@@ -197,16 +219,22 @@ void BuildCountdown(engine::World& world)
 
 Velmora::AdBonusPopup* BuildPopup(engine::World& world)
 {
-    const Dialog dialog = BuildDialog(world, "AdBonusPopup", LevelInterface::PopupSortingOrder, {880.0f, 780.0f}, "");
+    // Wide enough for the longest offer's line ("Increase wagon strength by 100% for 60 seconds").
+    const Vector2 size{960.0f, 780.0f};
+    const Dialog dialog = BuildDialog(world, "AdBonusPopup", LevelInterface::PopupSortingOrder, size, "");
     engine::GameObject* root = dialog.root;
     engine::GameObject* cardObject = &dialog.content->GetGameObject();
     engine::Text* description =
-        Label(world, "Description", cardObject, "", 42, Ink, {0.5f, 0.5f}, {0.0f, 60.0f}, {800.0f, 260.0f});
+        Label(world, "Description", cardObject, "", 40, Ink, {0.5f, 0.5f}, {0.0f, 60.0f}, {size.x - 60.0f, 260.0f});
     engine::Text* cancelCaption = nullptr;
     engine::Button* collect = MakeButton(world, "CollectButton", cardObject, LevelAds::CollectCaption, WatchColour,
                                          {0.5f, 0.0f}, {-190.0f, 120.0f}, {340.0f, 150.0f}, 60);
     engine::Button* cancel = MakeButton(world, "CancelButton", cardObject, "Cancel", CancelColour, {0.5f, 0.0f},
                                         {190.0f, 120.0f}, {340.0f, 150.0f}, 60, &cancelCaption);
+    auto* pair = root->AddComponent<PairedButtons>();
+    pair->left = collect->GetGameObject().GetComponent<engine::RectTransform>();
+    pair->right = cancel->GetGameObject().GetComponent<engine::RectTransform>();
+    pair->offset = 190.0f;
     auto* popup = root->AddComponent<Velmora::AdBonusPopup>();
     popup->_titleText = dialog.title;
     popup->_descriptionText = description;

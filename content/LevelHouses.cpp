@@ -77,7 +77,8 @@ engine::Template<Velmora::SellHouse> LevelHouses::SellHouseTemplate()
                 effect->burstCount = 30;
                 effect->coneAngle = 40.0f;
                 effect->startSpeed = 4.0f;
-                effect->startSize = 0.14f;
+                // Coins big enough to read as a shower from the camera's distance.
+                effect->startSize = 0.22f;
                 effect->startColor = SceneColours::Gold;
                 effect->endColor = Color{1.0f, 0.83f, 0.3f, 0.0f};
 

@@ -109,8 +109,9 @@ Velmora::TopPanel* BuildTopPanel(engine::World& world, engine::GameObject* hud)
     engine::Image* pill =
         Box(world, "GoldCounter", panelObject, PillColour, {0.0f, 0.5f}, {250.0f, 0.0f}, {420.0f, 120.0f});
     Coin(world, &pill->GetGameObject(), {0.0f, 0.5f}, {66.0f, 0.0f}, 88.0f);
+    // The amount starts a little right of the coin's rim, so the first digit never touches it.
     engine::Text* gold = Label(world, "GoldText", &pill->GetGameObject(), "0", 68, GoldColour, {0.0f, 0.5f},
-                               {250.0f, 0.0f}, {280.0f, 110.0f});
+                               {272.0f, 0.0f}, {280.0f, 110.0f});
     gold->alignment = engine::TextAlignment::MiddleLeft;
     gold->GetRectTransform()->pivot = {0.5f, 0.5f};
     panel->_goldText = gold;
@@ -274,16 +275,17 @@ engine::Toggle* ToggleRow(engine::World& world, engine::GameObject* card, std::s
 Velmora::SettingsPopup* BuildSettingsPopup(engine::World& world)
 {
     const Dialog dialog =
-        BuildDialog(world, "SettingsPopup", LevelInterface::PopupSortingOrder, {880.0f, 880.0f}, "SETTINGS");
+        BuildDialog(world, "SettingsPopup", LevelInterface::PopupSortingOrder, {880.0f, 780.0f}, "SETTINGS");
     auto* popup = dialog.root->AddComponent<Velmora::SettingsPopup>();
     engine::GameObject* card = &dialog.content->GetGameObject();
+    // At the right end of the header, clear of the title and inside the card.
     engine::Button* close =
-        MakeButton(world, "CloseButton", card, "X", CloseColour, {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f}, 60);
-    popup->_musicToggle = ToggleRow(world, card, "MusicToggle", "Music", 190.0f);
-    popup->_sfxToggle = ToggleRow(world, card, "SfxToggle", "Sound effects", 60.0f);
+        MakeButton(world, "CloseButton", card, "X", CloseColour, {1.0f, 1.0f}, {-100.0f, -80.0f}, {100.0f, 100.0f}, 56);
+    popup->_musicToggle = ToggleRow(world, card, "MusicToggle", "Music", 160.0f);
+    popup->_sfxToggle = ToggleRow(world, card, "SfxToggle", "Sound effects", 40.0f);
 
     engine::RectTransform* privacy =
-        Place(Element(world, "PrivacyOptions", card), {0.5f, 0.5f}, {0.0f, -75.0f}, {800.0f, 130.0f});
+        Place(Element(world, "PrivacyOptions", card), {0.5f, 0.5f}, {0.0f, -80.0f}, {800.0f, 130.0f});
     engine::Text* privacyLabel = Label(world, "Caption", &privacy->GetGameObject(), "Privacy options", 44, Ink,
                                        {0.5f, 0.5f}, {-150.0f, 0.0f}, {440.0f, 90.0f});
     privacyLabel->alignment = engine::TextAlignment::MiddleLeft;
@@ -386,9 +388,11 @@ Velmora::TutorialManager* BuildTutorial(engine::World& world, Velmora::TrainCont
     blocker->raycastTarget = true;
     Stretch(*blocker->GetRectTransform());
 
+    // High on the screen, under the completion bar: the houses and the train stand around the centre.
     engine::Image* backing = Box(world, "TextBacking", root, Color::FromRgb(0x0B1120, 0.78f), {0.5f, 0.5f},
-                                 {0.0f, 330.0f}, {1030.0f, 190.0f});
-    engine::Text* text = Label(world, "TutorialText", &backing->GetGameObject(), "", 50, Color::White(), {0.5f, 0.5f},
+                                 {0.0f, 560.0f}, {1030.0f, 190.0f});
+    // Sized so that the longest step's line stays inside the backing.
+    engine::Text* text = Label(world, "TutorialText", &backing->GetGameObject(), "", 44, Color::White(), {0.5f, 0.5f},
                                {0.0f, 0.0f}, {1000.0f, 170.0f});
 
     engine::RectTransform* centre =

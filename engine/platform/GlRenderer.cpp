@@ -480,6 +480,16 @@ void GlRenderer::UploadInstances(const RenderFrame& frame)
         }
         return s.instances->Unmap() ? static_cast<std::ptrdiff_t>(s.instances->Offset()) : -1;
     };
+    // Every list is drawn after the last upload, so all of them go into one store.
+    std::size_t bytes = 0;
+    for (std::size_t shape = 0; shape < MeshKindCount; ++shape)
+    {
+        for (const std::vector<MeshInstance>* list : {&frame.meshes[shape], &frame.outlines[shape]})
+        {
+            bytes += list->empty() ? 0 : list->size() * sizeof(InstanceData) + 16;
+        }
+    }
+    s.instances->Reserve(bytes);
     for (std::size_t shape = 0; shape < MeshKindCount; ++shape)
     {
         s.meshOffsets[shape] = upload(frame.meshes[shape]);

@@ -25,6 +25,30 @@ GlStreamBuffer::~GlStreamBuffer()
     glDeleteBuffers(1, &_buffer);
 }
 
+void GlStreamBuffer::Orphan(std::size_t needed)
+{
+    std::size_t capacity = std::max(_capacity, InitialCapacity);
+    while (capacity < needed)
+    {
+        capacity *= 2;
+    }
+    _capacity = capacity;
+    glBufferData(_target, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
+    ++_orphans;
+    _fresh = true;
+    _used = 0;
+}
+
+void GlStreamBuffer::Reserve(std::size_t bytes)
+{
+    if (_fresh && _used + bytes <= _capacity)
+    {
+        return;
+    }
+    glBindBuffer(_target, _buffer);
+    Orphan(bytes);
+}
+
 void* GlStreamBuffer::Map(std::size_t bytes, std::size_t alignment)
 {
     glBindBuffer(_target, _buffer);
@@ -33,17 +57,8 @@ void* GlStreamBuffer::Map(std::size_t bytes, std::size_t alignment)
     if (!_fresh || offset + bytes > _capacity)
     {
         // A frame that outgrows the store moves on to one that holds all it wrote so far and this write, so the
-        // next frame like it fits in one store; its earlier draws keep reading the old one.
-        const std::size_t needed = _fresh ? offset + bytes : bytes;
-        std::size_t capacity = std::max(_capacity, InitialCapacity);
-        while (capacity < needed)
-        {
-            capacity *= 2;
-        }
-        _capacity = capacity;
-        glBufferData(_target, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
-        ++_orphans;
-        _fresh = true;
+        // next frame like it fits in one store; its draws issued so far keep reading the old one.
+        Orphan(_fresh ? offset + bytes : bytes);
         offset = 0;
     }
     if (bytes == 0)

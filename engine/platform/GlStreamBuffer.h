@@ -20,6 +20,10 @@ class GlStreamBuffer
 
     // The next write goes to fresh storage.
     void BeginFrame() { _fresh = false; }
+    // Makes room for the next `bytes` of writes in the current store, moving on to fresh storage now if need be
+    // (everything written before must have been drawn already). Writes that are all drawn only after the last of
+    // them (the instance lists) then never move to a new store halfway, leaving the earlier ones behind.
+    void Reserve(std::size_t bytes);
     // Binds the buffer and maps `bytes` of it for writing at an offset aligned to `alignment`; the caller fills
     // them, then calls Unmap. Returns nullptr (nothing mapped) when the driver refuses.
     [[nodiscard]] void* Map(std::size_t bytes, std::size_t alignment);
@@ -35,6 +39,9 @@ class GlStreamBuffer
     [[nodiscard]] std::uint64_t Orphans() const { return _orphans; }
 
   private:
+    // Moves on to fresh storage of at least `needed` bytes (the buffer bound).
+    void Orphan(std::size_t needed);
+
     unsigned _target = 0;
     unsigned _buffer = 0;
     std::size_t _capacity = 0;

@@ -109,7 +109,7 @@ std::vector<InterfaceDrawer::Run> InterfaceDrawer::ParseRichText(std::string_vie
     return runs;
 }
 
-void InterfaceDrawer::Draw(World& world, InterfacePainter& painter, int /*width*/, int height)
+void InterfaceDrawer::Draw(World& world, InterfacePainter& painter, int width, int height)
 {
     _drawn = 0;
     for (const Ref<Graphic>& ref : world.UI().DrawOrder())
@@ -121,7 +121,7 @@ void InterfaceDrawer::Draw(World& world, InterfacePainter& painter, int /*width*
         }
         if (const auto* image = dynamic_cast<const Image*>(graphic))
         {
-            DrawImage(*image, painter, height);
+            DrawImage(*image, painter, width, height);
             ++_drawn;
         }
         else if (const auto* text = dynamic_cast<const Text*>(graphic))
@@ -132,7 +132,7 @@ void InterfaceDrawer::Draw(World& world, InterfacePainter& painter, int /*width*
     }
 }
 
-void InterfaceDrawer::DrawImage(const Image& image, InterfacePainter& painter, int height)
+void InterfaceDrawer::DrawImage(const Image& image, InterfacePainter& painter, int width, int height)
 {
     const RectTransform* rect = image.GetRectTransform();
     if (rect == nullptr)
@@ -168,9 +168,11 @@ void InterfaceDrawer::DrawImage(const Image& image, InterfacePainter& painter, i
     {
         return;
     }
-    // Rounded corners give the soft, chunky look of a phone game; small pieces stay square.
+    // Rounded corners give the soft, chunky look of a phone game; small pieces stay square, and so does
+    // whatever spans the screen's width (backdrops, full-screen cards, strips), whose corners are the screen's.
     const float unit = PixelsPerUnit(*rect);
-    const float rounding = std::min({12.0f * unit, (max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f});
+    const bool screenWide = min.x <= 0.5f && max.x >= static_cast<float>(width) - 0.5f;
+    const float rounding = screenWide ? 0.0f : std::min({12.0f * unit, (max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f});
     if (control != nullptr)
     {
         const float bevel = std::max(2.0f, 8.0f * unit);

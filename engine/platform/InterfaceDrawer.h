@@ -33,7 +33,7 @@ class InterfaceDrawer
     [[nodiscard]] static std::vector<Run> ParseRichText(std::string_view text, Color base);
 
   private:
-    void DrawImage(const Image& image, InterfacePainter& painter, int height);
+    void DrawImage(const Image& image, InterfacePainter& painter, int width, int height);
     void DrawText(const Text& text, InterfacePainter& painter, int height);
 
     int _drawn = 0;

@@ -66,6 +66,44 @@ TEST(CommandLine, DataDirectoryComesFromTheEnvironmentWithoutTheFlag)
     }
 }
 
+TEST(CommandLine, SizeSetsTheWindowAndRefusesWhatNoWindowCanBe)
+{
+    struct SizeCase
+    {
+        std::vector<std::string> arguments;
+        int width;
+        int height;
+        std::string error;
+    };
+    const std::string limits = "--size needs WIDTHxHEIGHT in points, from 180x320 to 8192x8192, not '";
+    const SizeCase cases[] = {
+        {{}, 540, 960, ""},
+        {{"--size", "1080x1920"}, 1080, 1920, ""},
+        {{"--size", "180x320", "--screenshot", "a.png"}, 180, 320, ""},
+        {{"--size", "8192x8192"}, 8192, 8192, ""},
+        {{"--size"}, 540, 960, "--size needs a value."},
+        {{"--size", "1080"}, 540, 960, limits + "1080'."},
+        {{"--size", "1080x"}, 540, 960, limits + "1080x'."},
+        {{"--size", "x1920"}, 540, 960, limits + "x1920'."},
+        {{"--size", "1080x1920x3"}, 540, 960, limits + "1080x1920x3'."},
+        {{"--size", "-540x960"}, 540, 960, limits + "-540x960'."},
+        {{"--size", "0x0"}, 540, 960, limits + "0x0'."},
+        {{"--size", "179x960"}, 540, 960, limits + "179x960'."},
+        {{"--size", "540x8193"}, 540, 960, limits + "540x8193'."},
+        {{"--size", "99999999999x960"}, 540, 960, limits + "99999999999x960'."},
+        {{"--size", " 540x960"}, 540, 960, limits + " 540x960'."},
+    };
+    for (const SizeCase& c : cases)
+    {
+        const CommandLine line = CommandLine::Parse(c.arguments);
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        EXPECT_EQ(line.error, c.error);
+        EXPECT_EQ(line.run.window.logicalWidth, c.width);
+        EXPECT_EQ(line.run.window.logicalHeight, c.height);
+    }
+    EXPECT_NE(std::string(CommandLine::HelpText()).find("--size WxH"), std::string::npos);
+}
+
 TEST(CommandLine, HelpIsRecognised)
 {
     EXPECT_TRUE(CommandLine::Parse({"--help"}).showHelp);

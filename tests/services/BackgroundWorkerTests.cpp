@@ -39,6 +39,27 @@ TEST(BackgroundWorker, JobsRunOnItsThreadInOrderOfTheirDueTimes)
     EXPECT_TRUE(otherThread);
 }
 
+// The worker waits for the earliest job's due time while posts grow (and move) the list of jobs under it.
+TEST(BackgroundWorker, PostingWhileItWaitsForADelayedJobIsSafe)
+{
+    std::atomic<int> runs = 0;
+    {
+        BackgroundWorker worker;
+        worker.Run([&runs] { ++runs; }, 30ms);
+        for (int i = 0; i < 500; ++i)
+        {
+            worker.Run([&runs] { ++runs; }, 10s);
+            std::this_thread::yield();
+        }
+        while (runs == 0)
+        {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(worker.PendingCount(), 500u);
+    }
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(BackgroundWorker, DestroyingItDropsJobsNotYetDue)
 {
     std::atomic<int> runs = 0;

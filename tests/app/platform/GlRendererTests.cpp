@@ -159,6 +159,24 @@ TEST_F(GlRendererTest, ThousandsOfCubesCostOneDrawCallPerMesh)
     EXPECT_LE(renderer->LastShadowDrawCalls(), 2);
 }
 
+TEST_F(GlRendererTest, AFrameThatOutgrowsTheInstanceStoreStillDrawsWhatItUploadedFirst)
+{
+    engine::RenderFrame frame = Frame();
+    AddCube(frame, Vector3::Zero(), Color::FromRgb(0xE04040));
+    // Far more spheres than any frame before, out of view: the store must grow after the cube's upload.
+    for (int i = 0; i < 8000; ++i)
+    {
+        frame.Add(MeshKind::Sphere,
+                  Matrix4x4::TRS({static_cast<float>(i % 100) * 0.01f, 40.0f, 4.0f}, Quaternion::Identity(),
+                                 Vector3::One() * 0.01f),
+                  Color::White());
+    }
+    const Picture picture = Render(frame);
+    const Rgb centre = At(picture, Width / 2, Height / 2);
+    EXPECT_GT(centre.r, 120);
+    EXPECT_LT(centre.g, 90);
+}
+
 TEST_F(GlRendererTest, FlashColourAboveOneDrawsBrighterThanTheMaterial)
 {
     engine::RenderFrame frame = Frame();
